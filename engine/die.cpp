@@ -1,0 +1,43 @@
+#include "die.h"
+
+#include "game.h"
+
+namespace snl {
+
+std::string endOfRollMessage(int value) { return "You got a " + std::to_string(value); }
+
+void Game::timer2Tick() {
+  TickScope scope(*this, Timer::timer2);
+  if (!scope) return;
+  state_.dice = nextDieValue(state_.dice);
+}
+
+void Game::rollClick() {
+  // A click that comes before the start-order decision or before a mover has applied a ladder,
+  // snake, overshoot or win is not a roll: the first race roll must find `selected` set by the
+  // decision, and a roll must not end while a mover waits to write its colour's new place.
+  if (!clickable(Button::roll) || decisionPending() || moveUnresolved()) return;
+  if (const Seat* seat = seatOf(state_.selected)) {
+    if (!message(seat->rolledMessage)) return;
+  }
+  enable(Button::roll, false);
+  start(Timer::rollit);
+}
+
+void Game::rollitTick() {
+  TickScope scope(*this, Timer::rollit);
+  if (!scope) return;
+  board_.showDieFace(state_.dice);
+  ++state_.scnds;
+  if (state_.scnds < kRollFrames) return;
+
+  state_.scnds = 0;
+  stop(Timer::timer2);
+  if (!message(endOfRollMessage(state_.dice))) return;
+  afterRoll();
+  stop(Timer::rollit);
+  enable(Button::roll, true);
+  start(Timer::timer2);
+}
+
+}  // namespace snl

@@ -1,0 +1,90 @@
+// One game: the game state, the board it drives, and one handler per event of the board screen.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "board.h"
+#include "game_state.h"
+
+namespace snl {
+
+class Game {
+ public:
+  // `players` is what the player-count screen writes into `pl`: 2, 3 or 4 (0 for none).
+  Game(Board& board, int players);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The board screen's events. Each handler runs to its end; a tick of a timer that is not
+  // running, a tick that arrives while the same timer's handler still runs, a click on a
+  // disabled button or while a message is open, and anything after a win or the end are ignored.
+  void begClick();
+  void rollClick();
+  void timer2Tick();
+  void rollitTick();
+  void timcheckTick();
+  void moverTick(Colour colour);
+  void timstrTick();
+
+  // Routes a tick or a click to its handler.
+  void tick(Timer timer);
+  void click(Button button);
+
+  [[nodiscard]] const GameState& state() const { return state_; }
+  // For tests that set up a position directly.
+  GameState& state() { return state_; }
+
+  [[nodiscard]] bool ended() const { return ended_; }
+  // A piece has reached the goal, or the program has ended.
+  [[nodiscard]] bool over() const { return won_ || ended_; }
+  [[nodiscard]] bool enabled(Button button) const { return enabled_[index(button)]; }
+  // Whether the start-order decision is due: the contest's last roll is in, `timcheck` not done.
+  [[nodiscard]] bool decisionPending() const;
+  // Whether some colour's place is a ladder foot, snake head, the goal or an overshoot that its
+  // mover has not yet applied.
+  [[nodiscard]] bool moveUnresolved() const;
+  [[nodiscard]] int openMessages() const { return openMessages_; }
+
+ private:
+  // Marks a timer's handler as running for as long as it lives.
+  class TickScope {
+   public:
+    TickScope(Game& game, Timer timer);
+    ~TickScope();
+    TickScope(const TickScope&) = delete;
+    TickScope& operator=(const TickScope&) = delete;
+    explicit operator bool() const { return entered_; }
+
+   private:
+    Game& game_;
+    Timer timer_;
+    bool entered_;
+  };
+
+  static constexpr std::size_t index(Timer t) { return static_cast<std::size_t>(t); }
+  static constexpr std::size_t index(Button b) { return static_cast<std::size_t>(b); }
+
+  [[nodiscard]] bool clickable(Button button) const;
+  void afterRoll();
+  void placeOn(Piece piece, int square);
+
+  // The board, seen through the end of the program: after `endProgram` nothing reaches it.
+  // `message` returns false when the program ended while the box was open.
+  bool message(std::string_view text);
+  void start(Timer timer);
+  void stop(Timer timer);
+  void enable(Button button, bool on);
+  void endProgram();
+
+  Board& board_;
+  GameState state_;
+  bool ended_ = false;
+  // A piece stands on the goal: only its win and closing messages remain to be shown.
+  bool won_ = false;
+  int openMessages_ = 0;
+  std::array<bool, kTimerCount> busy_{};
+  std::array<bool, 2> enabled_{true, false};
+};
+
+}  // namespace snl

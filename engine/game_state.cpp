@@ -1,0 +1,118 @@
+#include "game_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace snl {
+namespace {
+
+constexpr std::array<Seat, 4> kSeats{{
+    {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::redP,
+     Timer::redm, "Red rolled the die", "Yeah!Red has won this game!Congratulations!"},
+    {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blueP,
+     Timer::bluem, "Blue rolled the die", "Yeah!Blue has won this game!Congratulations!"},
+    {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yelP,
+     Timer::yelm, "Yellow rolled the die", "Yeah!Yellow has won this game!Congratulations!"},
+    {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::greP,
+     Timer::grem, "Green rolled the die", "Yeah!Green has won this game!Congratulations!"},
+}};
+
+constexpr std::array<std::string_view, 17> kFieldNames{
+    "pl",       "phase",    "selected", "redplace", "blueplace", "yelplace",
+    "greplace", "redstart", "bluestart", "yelstart", "grestart", "fir",
+    "sec",      "thi",      "fort",     "scnds",    "dice"};
+
+std::string digits(int value) { return std::to_string(value); }
+
+}  // namespace
+
+std::span<const Seat, 4> seats() { return kSeats; }
+
+const Seat* seatOf(Colour colour) {
+  const auto* seat = std::find_if(kSeats.begin(), kSeats.end(),
+                                  [colour](const Seat& s) { return s.colour == colour; });
+  return seat == kSeats.end() ? nullptr : seat;
+}
+
+std::string_view colourText(Colour colour) {
+  const Seat* seat = seatOf(colour);
+  return seat == nullptr ? std::string_view{} : seat->text;
+}
+
+Colour colourFromText(std::string_view text) {
+  const auto* seat = std::find_if(kSeats.begin(), kSeats.end(),
+                                  [text](const Seat& s) { return s.text == text; });
+  return seat == kSeats.end() ? Colour::none : seat->colour;
+}
+
+bool GameState::seated(Colour colour) const {
+  const Seat* seat = seatOf(colour);
+  return seat != nullptr && pl >= 2 && pl <= 4 && seat - kSeats.data() < pl;
+}
+
+std::optional<std::string> GameState::text(std::string_view name) const {
+  if (name == "pl") return pl == 0 ? std::string{} : digits(pl);
+  if (name == "phase") return digits(phase);
+  if (name == "selected") return std::string(colourText(selected));
+  if (name == "fir") return std::string(colourText(fir));
+  if (name == "sec") return std::string(colourText(sec));
+  if (name == "thi") return std::string(colourText(thi));
+  if (name == "fort") return std::string(colourText(fort));
+  if (name == "scnds") return digits(scnds);
+  if (name == "dice") return digits(dice);
+  for (const Seat& seat : kSeats) {
+    if (name == std::string(seat.stem) + "place") return digits(this->*seat.place);
+    if (name == std::string(seat.stem) + "start") return digits(this->*seat.start);
+  }
+  return std::nullopt;
+}
+
+std::span<const std::string_view> fieldNames() { return kFieldNames; }
+
+std::optional<std::string> brokenInvariant(const GameState& s) {
+  if (s.dice < 1 || s.dice > 6) return "dice is " + digits(s.dice);
+  if (s.phase < 0 || s.phase > 2) return "phase is " + digits(s.phase);
+  if (s.scnds < 0 || s.scnds > 10) return "scnds is " + digits(s.scnds);
+  if (s.pl != 0 && (s.pl < 2 || s.pl > 4)) return "pl is " + digits(s.pl);
+
+  for (const Seat& seat : kSeats) {
+    const int place = s.*seat.place;
+    const int start = s.*seat.start;
+    const std::string name(seat.text);
+    if (place < 0 || place > 105) return name + " place is " + digits(place);
+    if (start < 0 || start > 6) return name + " start is " + digits(start);
+    if (!s.seated(seat.colour) && (place != 0 || start != 0)) {
+      return name + " is not seated but has place " + digits(place) + ", start " + digits(start);
+    }
+  }
+
+  if (s.phase == 0 && s.selected != Colour::none) return "a colour is on turn before the start";
+  if (s.phase == 1) {
+    if (!s.seated(s.selected)) return "contest roll is due from an unseated colour";
+    for (const Seat* seat = kSeats.data(); seat->colour != s.selected; ++seat) {
+      if (s.*seat->start == 0) return std::string(seat->text) + " has not rolled in the contest";
+    }
+  }
+
+  const auto order = s.order();
+  const auto used = static_cast<std::size_t>(s.pl >= 2 && s.pl <= 4 ? s.pl : 0);
+  for (std::size_t i = used; i < order.size(); ++i) {
+    if (order[i] != Colour::none) return "an unused order field is written";
+  }
+  const bool decided = used > 0 && order[0] != Colour::none;
+  if (decided) {
+    for (std::size_t i = 0; i < used; ++i) {
+      if (!s.seated(order[i])) return "the order holds a colour that is not seated";
+      if (std::count(order.begin(), order.end(), order[i]) != 1) return "a colour plays twice";
+    }
+    if (s.phase != 2) return "an order is decided but phase is " + digits(s.phase);
+    if (std::find(order.begin(), order.end(), s.selected) == order.end()) {
+      return "the colour on turn is not in the order of play";
+    }
+  } else if (s.phase == 2 && used > 0 && s.selected != kSeats[used - 1].colour) {
+    return "phase 2 before the decision, but the last seat is not on turn";
+  }
+  return std::nullopt;
+}
+
+}  // namespace snl

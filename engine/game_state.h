@@ -1,0 +1,77 @@
+// The one record of the game and the seat table every per-colour rule reads.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board.h"
+
+namespace snl {
+
+// `none` is the empty text, or any text that is not one of the four colour texts.
+enum class Colour { none, red, blue, yellow, green };
+
+struct GameState;
+
+// One seat: a colour with everything that is bound to it.
+struct Seat {
+  Colour colour;
+  std::string_view text;  // the stored colour text
+  std::string_view stem;  // name stem: red, blue, yel, gre
+  int GameState::*place;
+  int GameState::*start;
+  Piece piece;
+  Timer mover;
+  std::string_view rolledMessage;
+  std::string_view winMessage;
+};
+
+// Seats in seat order; the first `pl` of them are seated.
+std::span<const Seat, 4> seats();
+// The seat of a colour, or nullptr for `Colour::none`.
+const Seat* seatOf(Colour colour);
+
+// The stored text of a colour ("" for none), and the colour a text names.
+std::string_view colourText(Colour colour);
+Colour colourFromText(std::string_view text);
+
+// The fields of the game. Numbers are held as integers and colours as `Colour`; `text()`
+// gives any field's text exactly as the game stores it.
+struct GameState {
+  int pl = 0;  // 0 is the empty text: not written yet
+  int phase = 0;
+  Colour selected = Colour::none;
+  int redplace = 0;
+  int blueplace = 0;
+  int yelplace = 0;
+  int greplace = 0;
+  int redstart = 0;
+  int bluestart = 0;
+  int yelstart = 0;
+  int grestart = 0;
+  Colour fir = Colour::none;
+  Colour sec = Colour::none;
+  Colour thi = Colour::none;
+  Colour fort = Colour::none;
+  int scnds = 0;
+  int dice = 1;
+
+  // The order fields in order of play, all four.
+  [[nodiscard]] std::array<Colour, 4> order() const { return {fir, sec, thi, fort}; }
+  // Whether the colour is one of the first `pl` seats.
+  [[nodiscard]] bool seated(Colour colour) const;
+
+  // The text of the field called `name` (`pl`, `redplace`, `fir` ...), or nullopt for no field.
+  [[nodiscard]] std::optional<std::string> text(std::string_view name) const;
+};
+
+// The names of every field, in the order of the game's field table.
+std::span<const std::string_view> fieldNames();
+
+// Checks the rules that every handler leaves true; returns what is broken, or nullopt.
+std::optional<std::string> brokenInvariant(const GameState& state);
+
+}  // namespace snl

@@ -1,0 +1,62 @@
+#include "piece_movers.h"
+
+#include "game.h"
+#include "rule_table.h"
+
+namespace snl {
+
+void Game::moverTick(Colour colour) {
+  const Seat* seat = seatOf(colour);
+  if (seat == nullptr) return;
+  TickScope scope(*this, seat->mover);
+  if (!scope) return;
+
+  int& place = state_.*seat->place;
+  const Effect effect = lookup(place);
+  switch (effect.kind) {
+    case Square::none:
+      return;
+    case Square::plain:
+      placeOn(seat->piece, effect.to);
+      return;
+    case Square::ladder:
+    case Square::snake:
+      // The message shows while the piece still stands where it was before the roll.
+      if (!message(effect.message)) return;
+      place = effect.to;
+      placeOn(seat->piece, effect.to);
+      return;
+    case Square::goal:
+      // The game is over: no other handler may move, roll or speak from here on.
+      won_ = true;
+      placeOn(seat->piece, kGoal);
+      if (!message(seat->winMessage)) return;
+      if (!message(kClosingMessage)) return;
+      endProgram();
+      return;
+    case Square::overshoot:
+      if (place <= 102) {
+        if (!message(effect.message)) return;
+        placeOn(seat->piece, effect.to);
+        place = effect.to;
+      } else {
+        placeOn(seat->piece, effect.to);
+        place = effect.to;
+        message(effect.message);
+      }
+      return;
+  }
+}
+
+void Game::timstrTick() {
+  TickScope scope(*this, Timer::timstr);
+  if (!scope) return;
+  if (state_.pl == 2) {
+    board_.hidePiece(Piece::greP);
+    board_.hidePiece(Piece::yelP);
+  } else if (state_.pl == 3) {
+    board_.hidePiece(Piece::greP);
+  }
+}
+
+}  // namespace snl

@@ -1,0 +1,13 @@
+// The piece movers (Game::moverTick): each colour's timer draws its piece on its square and
+// applies the board's rules; the first piece on the goal wins and ends the program.
+#pragma once
+
+#include <string_view>
+
+namespace snl {
+
+// Shown after the win message, before the program ends.
+inline constexpr std::string_view kClosingMessage =
+    "If you want to play again,just run this program again,this program will close now";
+
+}  // namespace snl

@@ -1,0 +1,38 @@
+// The board's squares: ladders, snakes, the goal and the overshoot rule, as a pure lookup.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace snl {
+
+inline constexpr std::string_view kLadderMessage = "Yeah!You've found a ladder!";
+inline constexpr std::string_view kSnakeMessage = "Too bad,a snake's just bitten you!";
+inline constexpr std::string_view kOvershootMessage =
+    "You passed the goal,you must go back some squares now";
+
+inline constexpr int kGoal = 100;
+
+enum class Square { none, plain, ladder, snake, goal, overshoot };
+
+struct Effect {
+  Square kind = Square::none;
+  int to = 0;                    // the square the piece stands on or is sent to
+  std::string_view message;      // ladder, snake or overshoot message; empty otherwise
+  friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+// One listed entry of the table: a ladder, snake, goal or overshoot place.
+struct RuleEntry {
+  int from;
+  int to;
+  Square kind;
+};
+
+// Every listed entry, in ascending order of `from`.
+std::span<const RuleEntry> ruleEntries();
+
+// What a place means. Places outside 1 to 105 are no square.
+Effect lookup(int place);
+
+}  // namespace snl

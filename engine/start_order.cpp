@@ -1,0 +1,45 @@
+#include "start_order.h"
+
+#include <algorithm>
+
+#include "game.h"
+
+namespace snl {
+
+std::optional<std::array<Colour, 4>> rankStartOrder(int players,
+                                                    const std::array<int, 4>& rolls) {
+  const auto count = static_cast<std::size_t>(players);
+  std::array<std::size_t, 4> seatsByRoll{0, 1, 2, 3};
+  std::sort(seatsByRoll.begin(), seatsByRoll.begin() + static_cast<std::ptrdiff_t>(count),
+            [&rolls](std::size_t a, std::size_t b) { return rolls[a] > rolls[b]; });
+  for (std::size_t i = 1; i < count; ++i) {
+    if (rolls[seatsByRoll[i - 1]] == rolls[seatsByRoll[i]]) return std::nullopt;
+  }
+  std::array<Colour, 4> order{};
+  for (std::size_t i = 0; i < count; ++i) order[i] = seats()[seatsByRoll[i]].colour;
+  return order;
+}
+
+void Game::timcheckTick() {
+  TickScope scope(*this, Timer::timcheck);
+  if (!scope) return;
+  if (state_.pl >= 2 && state_.pl <= 4) {
+    std::array<int, 4> rolls{};
+    for (std::size_t i = 0; i < rolls.size(); ++i) rolls[i] = state_.*seats()[i].start;
+    if (const auto order = rankStartOrder(state_.pl, rolls)) {
+      // Every order field the player count uses is rewritten; the others stay empty.
+      state_.fir = (*order)[0];
+      state_.sec = (*order)[1];
+      if (state_.pl >= 3) state_.thi = (*order)[2];
+      if (state_.pl >= 4) state_.fort = (*order)[3];
+      state_.selected = state_.fir;
+    } else {
+      state_.phase = 1;
+      if (!message(kTieMessage)) return;
+      state_.selected = Colour::red;
+    }
+  }
+  stop(Timer::timcheck);
+}
+
+}  // namespace snl

@@ -1,0 +1,20 @@
+// The start-order contest's decision: rank the seated colours by their rolls, highest first,
+// or declare a tie when any two seated rolls are equal.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "game_state.h"
+
+namespace snl {
+
+inline constexpr std::string_view kTieMessage =
+    "2 or more players were tied in the rolls,all players must reroll!";
+
+// The order of play for the first `players` seats with these rolls (in seat order), or
+// nullopt on a tie. Unused places of the result are `Colour::none`.
+std::optional<std::array<Colour, 4>> rankStartOrder(int players, const std::array<int, 4>& rolls);
+
+}  // namespace snl

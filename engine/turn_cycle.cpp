@@ -1,0 +1,43 @@
+#include "turn_cycle.h"
+
+#include "game.h"
+
+namespace snl {
+
+Colour nextInOrder(const GameState& state, Colour current) {
+  const auto order = state.order();
+  for (int i = 0; i + 1 < state.pl; ++i) {
+    if (order[static_cast<std::size_t>(i)] == current) return order[static_cast<std::size_t>(i + 1)];
+  }
+  return state.fir;
+}
+
+void Game::begClick() {
+  if (!clickable(Button::beg)) return;
+  state_.phase = 1;
+  if (!message(kStartMessage)) return;
+  state_.selected = Colour::red;
+  enable(Button::beg, false);
+  enable(Button::roll, true);
+}
+
+void Game::afterRoll() {
+  const Seat* seat = seatOf(state_.selected);
+  if (seat == nullptr || !state_.seated(seat->colour)) return;
+
+  if (state_.phase == 1) {
+    state_.*seat->start = state_.dice;
+    const auto next = static_cast<std::size_t>(seat - seats().data()) + 1;
+    if (next < static_cast<std::size_t>(state_.pl)) {
+      state_.selected = seats()[next].colour;
+    } else {
+      state_.phase = 2;
+      start(Timer::timcheck);
+    }
+  } else if (state_.phase == 2) {
+    state_.*seat->place += state_.dice;
+    state_.selected = nextInOrder(state_, seat->colour);
+  }
+}
+
+}  // namespace snl

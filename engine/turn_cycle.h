@@ -1,0 +1,17 @@
+// The turn cycle: "Let's Start!" opens the start-order contest, and after every roll the
+// rolled value is stored (contest) or added to a place (race) and the turn passes on.
+#pragma once
+
+#include <string_view>
+
+#include "game_state.h"
+
+namespace snl {
+
+inline constexpr std::string_view kStartMessage =
+    "OK,Let's start,first,we have to decide who's gonna play first.Red will roll first";
+
+// The colour whose race roll follows `current`'s in the decided order.
+Colour nextInOrder(const GameState& state, Colour current);
+
+}  // namespace snl

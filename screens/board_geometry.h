@@ -1,0 +1,35 @@
+// Where things stand on the board screen, in twips. Plain data, no widgets, so the artwork
+// and the tests can use the same numbers as the window.
+#pragma once
+
+#include <array>
+
+#include "board.h"
+
+namespace snl::geometry {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// The board picture's place: it starts 120 twips above the client area.
+inline constexpr Point kBoardPicture{1320, -120};
+
+// Top of each row of squares, from the bottom row (1 to 10) up.
+inline constexpr std::array<int, 10> kRowTop{9600, 8520, 7560, 6480, 5400,
+                                             4440, 3360, 2280, 1320, 240};
+
+inline constexpr int kAnchorWidth = 495;
+inline constexpr int kAnchorHeight = 375;
+
+// Row 0 is the bottom row; column 0 the leftmost. Rows alternate direction.
+constexpr int rowOf(int square) { return (square - 1) / 10; }
+constexpr int columnOf(int square) {
+  const int k = (square - 1) % 10;
+  return rowOf(square) % 2 == 0 ? k : 9 - k;
+}
+
+// The anchor of square 1 to 100.
+constexpr Point anchorOf(int square) {
+  return {1560 + 960 * columnOf(square), kRowTop[static_cast<std::size_t>(rowOf(square))]};
+}
+
+}  // namespace snl::geometry

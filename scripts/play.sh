@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and starts the game.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${BUILD_DIR:-$(dirname "$here")/build}
+"$here/setup.sh" "$build"
+exec "$build/screens/snakes-and-ladders"

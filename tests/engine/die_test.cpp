@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "die.h"
+#include "fake_board.h"
+
+namespace snl::testing {
+namespace {
+
+TEST(DieCounter, StepsOneToSixAndWrapsToOne) {
+  Table t(2);
+  std::vector<int> seen;
+  for (int i = 0; i < 12; ++i) {
+    t.game.timer2Tick();
+    seen.push_back(t.game.state().dice);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1}));
+}
+
+TEST(DieCounter, DoesNotStepWhileItsTimerIsStopped) {
+  Table t(2);
+  t.board.stopTimer(Timer::timer2);
+  t.game.timer2Tick();
+  EXPECT_EQ(t.game.state().dice, 1);
+}
+
+TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
+  Table t(2);
+  t.game.begClick();
+  t.game.rollClick();
+  std::vector<int> expected;
+  std::vector<int> shown;
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int i = 0; i < frame % 4; ++i) t.game.timer2Tick();  // the counter runs between frames
+    expected.push_back(t.game.state().dice);
+    t.game.rollitTick();
+    shown.push_back(t.board.face);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  EXPECT_EQ(t.game.state().scnds, 0);
+  EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
+                          [](const std::string& m) { return m.rfind("You got a ", 0) == 0; }),
+            1);
+  // A stray tick after the roll changes nothing: the next roll again takes ten frames.
+  t.game.rollitTick();
+  EXPECT_EQ(t.game.state().scnds, 0);
+  t.game.rollClick();
+  for (int frame = 0; frame < 9; ++frame) t.game.rollitTick();
+  EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
+  t.game.rollitTick();
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+}
+
+TEST(Roll, FreezesTheCounterBeforeTheValueIsAnnouncedAndUsesThatValue) {
+  for (int value = 1; value <= 6; ++value) {
+    SCOPED_TRACE(value);
+    Table t(2);
+    t.game.begClick();
+    std::string announced;
+    t.board.onMessage = [&](const std::string& text) {
+      if (text.rfind("You got a ", 0) != 0) return;
+      announced = text;
+      EXPECT_FALSE(t.board.timerRunning(Timer::timer2));
+      for (int i = 0; i < 5; ++i) t.game.timer2Tick();  // dropped: the counter is stopped
+      EXPECT_FALSE(t.board.enabled[1]);
+    };
+    t.roll(value);
+    EXPECT_EQ(announced, endOfRollMessage(value));
+    EXPECT_EQ(t.board.face, value);
+    EXPECT_EQ(t.game.state().redstart, value);
+    EXPECT_TRUE(t.board.timerRunning(Timer::timer2));
+    EXPECT_TRUE(t.board.enabled[1]);
+    // The end of the roll, in order: counter stopped, value announced, rollit stopped,
+    // roll enabled, counter started again.
+    const auto stop2 = std::find(t.board.log.begin(), t.board.log.end(), "stop:timer2");
+    const std::vector<std::string> tail(stop2, t.board.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"stop:timer2", "msg:" + endOfRollMessage(value),
+                                              "stop:rollit", "enable:roll", "start:timer2"}));
+  }
+}
+
+TEST(Roll, AnnouncesTheColourOnTurn) {
+  struct Case {
+    Colour selected;
+    const char* message;
+  };
+  for (const Case& c : {Case{Colour::red, "Red rolled the die"},
+                        Case{Colour::blue, "Blue rolled the die"},
+                        Case{Colour::yellow, "Yellow rolled the die"},
+                        Case{Colour::green, "Green rolled the die"}}) {
+    Table t(4);
+    t.game.begClick();
+    t.game.state().selected = c.selected;
+    std::vector<std::string> log_at_message;
+    t.board.onMessage = [&](const std::string&) { log_at_message = t.board.log; };
+    t.board.messages.clear();
+    t.game.rollClick();
+    EXPECT_EQ(t.board.messages, std::vector<std::string>{c.message});
+    // The announcement comes before roll is disabled and rollit started.
+    EXPECT_EQ(log_at_message.back(), std::string("msg:") + c.message);
+    EXPECT_FALSE(t.board.enabled[1]);
+    EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
+  }
+}
+
+TEST(Roll, WithNoColourOnTurnRunsSilentlyToItsEnd) {
+  Table t(2);
+  t.game.begClick();
+  t.game.state().selected = Colour::none;
+  t.board.messages.clear();
+  t.roll(4);
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{"You got a 4"});
+  EXPECT_EQ(t.game.state().redstart, 0);  // no colour on turn: nothing stored
+}
+
+}  // namespace
+}  // namespace snl::testing

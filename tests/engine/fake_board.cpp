@@ -1,0 +1,85 @@
+#include "fake_board.h"
+
+#include "board_geometry.h"
+
+namespace snl::testing {
+
+FakeBoard::FakeBoard() : piece(kStartSpots) {
+  // Running from the board screen's creation: the movers, the die counter and timstr.
+  for (Timer t : {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2,
+                  Timer::timstr}) {
+    running_[index(t)] = true;
+  }
+}
+
+std::string FakeBoard::name(Timer timer) {
+  static const std::array<std::string, kTimerCount> names{
+      "redm", "bluem", "yelm", "grem", "timcheck", "rollit", "timer2", "timstr"};
+  return names[index(timer)];
+}
+
+std::string FakeBoard::name(Piece p) {
+  static const std::array<std::string, 4> names{"redP", "blueP", "yelP", "greP"};
+  return names[index(p)];
+}
+
+void FakeBoard::showMessage(std::string_view text) {
+  const std::string message(text);
+  log.push_back("msg:" + message);
+  messages.push_back(message);
+  if (onMessage) onMessage(message);
+}
+
+void FakeBoard::setEnabled(Button button, bool on) {
+  enabled[static_cast<std::size_t>(button)] = on;
+  log.push_back(std::string(on ? "enable:" : "disable:") + (button == Button::beg ? "beg" : "roll"));
+}
+
+void FakeBoard::showDieFace(int pips) {
+  face = pips;
+  log.push_back("face:" + std::to_string(pips));
+}
+
+Point FakeBoard::anchor(int square) const {
+  anchorsRead.insert(square);
+  return geometry::anchorOf(square);
+}
+
+void FakeBoard::placePiece(Piece p, Point where) {
+  piece[index(p)] = where;
+  log.push_back("place:" + name(p) + "@" + std::to_string(where.left) + "," +
+                std::to_string(where.top));
+}
+
+void FakeBoard::hidePiece(Piece p) {
+  visible[index(p)] = false;
+  log.push_back("hide:" + name(p));
+}
+
+void FakeBoard::endProgram() {
+  ++endCalls;
+  log.push_back("end");
+}
+
+void Table::counterTo(int value) {
+  for (int i = 0; i < 6 && game.state().dice != value; ++i) game.timer2Tick();
+}
+
+void Table::roll(int value) {
+  game.rollClick();
+  for (int frame = 1; frame <= 10; ++frame) {
+    if (frame == 10) counterTo(value);
+    game.rollitTick();
+  }
+}
+
+void Table::contest(const std::vector<int>& rolls) {
+  for (int value : rolls) roll(value);
+  game.timcheckTick();
+}
+
+void Table::tickAll() {
+  for (int t = 0; t < kTimerCount; ++t) game.tick(static_cast<Timer>(t));
+}
+
+}  // namespace snl::testing

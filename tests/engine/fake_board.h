@@ -1,0 +1,81 @@
+// A board that records what the engine shows and keeps the platform's rules: a stopped timer
+// does not tick, and a test decides what happens while a message box is open.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "game.h"
+
+namespace snl {
+// Colours print as their texts in test failures.
+inline void PrintTo(Colour colour, std::ostream* os) {
+  *os << (colour == Colour::none ? std::string_view("(none)") : colourText(colour));
+}
+}  // namespace snl
+
+namespace snl::testing {
+
+class FakeBoard : public Board {
+ public:
+  FakeBoard();
+
+  void showMessage(std::string_view text) override;
+  void startTimer(Timer timer) override { running_[index(timer)] = true; record("start", timer); }
+  void stopTimer(Timer timer) override { running_[index(timer)] = false; record("stop", timer); }
+  [[nodiscard]] bool timerRunning(Timer timer) const override { return running_[index(timer)]; }
+  void setEnabled(Button button, bool enabled) override;
+  void showDieFace(int pips) override;
+  [[nodiscard]] Point anchor(int square) const override;
+  void placePiece(Piece piece, Point where) override;
+  void hidePiece(Piece piece) override;
+  void endProgram() override;
+
+  // Runs while a box is open, with the box's text; the box closes when it returns.
+  std::function<void(const std::string&)> onMessage;
+
+  std::vector<std::string> log;       // every call, in order
+  std::vector<std::string> messages;  // texts of the boxes shown
+  mutable std::set<int> anchorsRead;
+  std::array<Point, 4> piece{};
+  std::array<bool, 4> visible{true, true, true, true};
+  std::array<bool, 2> enabled{true, false};
+  int face = 0;  // the die face on show; 0 before the first frame
+  int endCalls = 0;
+
+  static std::string name(Timer timer);
+  static std::string name(Piece piece);
+  static constexpr std::size_t index(Timer t) { return static_cast<std::size_t>(t); }
+  static constexpr std::size_t index(Piece p) { return static_cast<std::size_t>(p); }
+
+ private:
+  void record(const std::string& what, Timer timer) { log.push_back(what + ":" + name(timer)); }
+  std::array<bool, kTimerCount> running_{};
+};
+
+// A game on a fake board, with the helpers most tests need.
+struct Table {
+  explicit Table(int players) : game(board, players) {}
+
+  // Steps the counter with ticks of `timer2` until it shows `value`.
+  void counterTo(int value);
+  // One whole roll of `value`: the click, ten frames, every box answered at once.
+  void roll(int value);
+  // The contest with these rolls in seat order, then the decision's tick.
+  void contest(const std::vector<int>& rolls);
+  // Ticks every timer once, in the board's order.
+  void tickAll();
+
+  FakeBoard board;
+  Game game;
+};
+
+// Where the pieces start, beside the board.
+inline constexpr std::array<Point, 4> kStartSpots{{{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
+
+}  // namespace snl::testing

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "game_state.h"
+
+namespace snl {
+namespace {
+
+TEST(GameState, StartsWithTheInitialTexts) {
+  GameState s;
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"pl", ""},        {"phase", "0"},     {"selected", ""},  {"redplace", "0"},
+      {"blueplace", "0"}, {"yelplace", "0"}, {"greplace", "0"}, {"redstart", "0"},
+      {"bluestart", "0"}, {"yelstart", "0"}, {"grestart", "0"}, {"fir", ""},
+      {"sec", ""},       {"thi", ""},        {"fort", ""},      {"scnds", "0"},
+      {"dice", "1"}};
+  ASSERT_EQ(fieldNames().size(), expected.size());
+  for (const auto& [name, text] : expected) EXPECT_EQ(s.text(name), text) << name;
+  EXPECT_EQ(s.text("nosuchfield"), std::nullopt);
+  EXPECT_EQ(brokenInvariant(s), std::nullopt);
+}
+
+TEST(GameState, FieldsReadBackAsPlainDigitsAndColourTexts) {
+  GameState s;
+  s.pl = 4;
+  s.yelplace = 105;
+  s.greplace = 17;
+  s.fort = Colour::green;
+  s.selected = Colour::yellow;
+  EXPECT_EQ(s.text("pl"), "4");
+  EXPECT_EQ(s.text("yelplace"), "105");
+  EXPECT_EQ(s.text("greplace"), "17");
+  EXPECT_EQ(s.text("fort"), "green");
+  EXPECT_EQ(s.text("selected"), "yellow");
+}
+
+TEST(Colours, MatchOnlyTheExactLowerCaseTexts) {
+  EXPECT_EQ(colourFromText("red"), Colour::red);
+  EXPECT_EQ(colourFromText("yellow"), Colour::yellow);
+  for (const char* text : {"", "Red", "RED", "yel", " red", "purple"}) {
+    EXPECT_EQ(colourFromText(text), Colour::none) << text;
+  }
+  for (const Seat& seat : seats()) EXPECT_EQ(colourFromText(colourText(seat.colour)), seat.colour);
+}
+
+TEST(Colours, SeatedAreTheFirstSeatsByPlayerCount) {
+  GameState s;
+  for (Colour c : {Colour::red, Colour::blue, Colour::yellow, Colour::green}) {
+    EXPECT_FALSE(s.seated(c));  // no count yet
+  }
+  s.pl = 3;
+  EXPECT_TRUE(s.seated(Colour::red));
+  EXPECT_TRUE(s.seated(Colour::yellow));
+  EXPECT_FALSE(s.seated(Colour::green));
+  EXPECT_FALSE(s.seated(Colour::none));
+}
+
+TEST(Invariants, CatchBrokenStates) {
+  struct Case {
+    const char* what;
+    void (*breakIt)(GameState&);
+  };
+  const Case cases[] = {
+      {"counter out of range", [](GameState& s) { s.dice = 7; }},
+      {"unseated colour moved", [](GameState& s) { s.greplace = 4; }},
+      {"unseated colour rolled", [](GameState& s) { s.grestart = 4; }},
+      {"unused order field", [](GameState& s) { s.fort = Colour::red; }},
+      {"colour twice in order", [](GameState& s) { s.sec = Colour::blue; }},
+      {"turn outside order", [](GameState& s) { s.selected = Colour::green; }},
+      {"decided but contest phase", [](GameState& s) { s.phase = 1; }},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    s.pl = 3;
+    s.phase = 2;
+    s.fir = Colour::blue;
+    s.sec = Colour::red;
+    s.thi = Colour::yellow;
+    s.selected = Colour::red;
+    s.redstart = 4;
+    s.bluestart = 6;
+    s.yelstart = 1;
+    ASSERT_EQ(brokenInvariant(s), std::nullopt);
+    c.breakIt(s);
+    EXPECT_NE(brokenInvariant(s), std::nullopt) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace snl

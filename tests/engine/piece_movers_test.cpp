@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "board_geometry.h"
+#include "fake_board.h"
+#include "piece_movers.h"
+#include "rule_table.h"
+
+namespace snl::testing {
+namespace {
+
+using geometry::anchorOf;
+
+// A table where red stands on `from` (drawn there) and its place has just become `place`.
+struct Moved : Table {
+  Moved(int from, int place, int players = 2) : Table(players) {
+    game.state().redplace = from;
+    game.moverTick(Colour::red);
+    game.state().redplace = place;
+    board.log.clear();
+  }
+  [[nodiscard]] Point red() const { return board.piece[0]; }
+};
+
+TEST(Mover, AtTheStartDoesNothing) {
+  Table t(4);
+  t.tickAll();
+  EXPECT_EQ(t.board.piece, kStartSpots);
+  EXPECT_TRUE(t.board.messages.empty());
+}
+
+TEST(Mover, DrawsEveryColourOnEveryPlainSquareAtItsAnchor) {
+  for (const Seat& seat : seats()) {
+    Table t(4);
+    for (int square = 1; square <= 99; ++square) {
+      if (lookup(square).kind != Square::plain) continue;
+      t.game.state().*seat.place = square;
+      t.game.moverTick(seat.colour);
+      ASSERT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(square)) << square;
+      t.game.moverTick(seat.colour);  // staying put redraws in the same place
+      ASSERT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(square)) << square;
+    }
+    EXPECT_TRUE(t.board.messages.empty());
+  }
+}
+
+TEST(Mover, LadderOrSnakeShowsItsMessageOnTheOldSquareThenJumps) {
+  for (const RuleEntry& e : ruleEntries()) {
+    if (e.kind != Square::ladder && e.kind != Square::snake) continue;
+    SCOPED_TRACE(e.from);
+    const int before = e.from == 97 ? 93 : e.from - 3;
+    Moved t(before, e.from);
+    t.board.onMessage = [&](const std::string& text) {
+      EXPECT_EQ(text, e.kind == Square::ladder ? kLadderMessage : kSnakeMessage);
+      EXPECT_EQ(t.red(), anchorOf(before));
+      EXPECT_EQ(t.game.state().redplace, e.from);
+      t.game.moverTick(Colour::red);  // dropped: the same mover is still running
+    };
+    t.game.moverTick(Colour::red);
+    EXPECT_EQ(t.board.messages.size(), 1U);
+    EXPECT_EQ(t.game.state().redplace, e.to);
+    EXPECT_EQ(t.red(), anchorOf(e.to));
+    EXPECT_EQ(t.board.anchorsRead.count(e.from), 0U);
+  }
+}
+
+TEST(Mover, OvershootBy1Or2WarnsFirstThenMovesBack) {
+  for (int place : {101, 102}) {
+    Moved t(97 - (place - 101) - 3, place);
+    const Point old = t.red();
+    t.board.onMessage = [&](const std::string& text) {
+      EXPECT_EQ(text, kOvershootMessage);
+      EXPECT_EQ(t.red(), old);
+      EXPECT_EQ(t.game.state().redplace, place);
+    };
+    t.game.moverTick(Colour::red);
+    EXPECT_EQ(t.game.state().redplace, 200 - place);
+    EXPECT_EQ(t.red(), anchorOf(200 - place));
+    EXPECT_EQ(t.board.messages.size(), 1U);
+  }
+}
+
+TEST(Mover, OvershootBy3To5MovesBackThenWarns) {
+  for (int place : {103, 104, 105}) {
+    Moved t(98, place);
+    t.board.onMessage = [&](const std::string& text) {
+      EXPECT_EQ(text, kOvershootMessage);
+      EXPECT_EQ(t.red(), anchorOf(200 - place));
+      EXPECT_EQ(t.game.state().redplace, 200 - place);
+    };
+    t.game.moverTick(Colour::red);
+    EXPECT_EQ(t.board.messages.size(), 1U);
+  }
+}
+
+TEST(Mover, Overshoot103LandsOn97AndTheSnakeTakesItTo82NextTick) {
+  Moved t(99, 103);
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(t.game.state().redplace, 97);
+  EXPECT_EQ(t.red(), anchorOf(97));
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(t.board.messages,
+            (std::vector<std::string>{std::string(kOvershootMessage), std::string(kSnakeMessage)}));
+  EXPECT_EQ(t.game.state().redplace, 82);
+  EXPECT_EQ(t.red(), anchorOf(82));
+}
+
+TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
+  for (const Seat& seat : seats()) {
+    Table t(4);
+    t.game.begClick();
+    t.game.state().*seat.place = 100;
+    t.board.onMessage = [&](const std::string& text) {
+      if (text == seat.winMessage) {
+        EXPECT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(100));
+      }
+    };
+    t.board.log.clear();
+    t.board.messages.clear();
+    t.game.moverTick(seat.colour);
+    EXPECT_EQ(t.board.messages,
+              (std::vector<std::string>{std::string(seat.winMessage), std::string(kClosingMessage)}));
+    EXPECT_EQ(t.board.log.back(), "end");
+    EXPECT_TRUE(t.game.ended());
+    // Every later event is a no-op.
+    const auto logSize = t.board.log.size();
+    const GameState after = t.game.state();
+    for (int i = 0; i < 20; ++i) {
+      t.tickAll();
+      t.game.rollClick();
+      t.game.begClick();
+    }
+    EXPECT_EQ(t.board.log.size(), logSize);
+    EXPECT_EQ(t.board.endCalls, 1);
+    EXPECT_EQ(t.game.state().dice, after.dice);
+  }
+}
+
+TEST(Mover, AnEndWhileAnotherHandlerWaitsStopsThatHandlerToo) {
+  // A win that comes while the end-of-roll box is open: the waiting roll does not go on.
+  Table t(2);
+  t.game.begClick();
+  t.contest({5, 3});
+  t.board.onMessage = [&](const std::string& text) {
+    if (text.rfind("You got a", 0) != 0) return;
+    t.game.state().blueplace = 100;
+    t.game.moverTick(Colour::blue);
+  };
+  t.roll(3);
+  EXPECT_TRUE(t.game.ended());
+  EXPECT_EQ(t.game.state().redplace, 0);  // the after-roll step did not run
+  EXPECT_EQ(t.board.log.back(), "end");
+  EXPECT_EQ(t.board.endCalls, 1);
+}
+
+TEST(Mover, OnlyMovesItsOwnColour) {
+  Table t(4);
+  t.game.state().redplace = 14;
+  t.game.state().blueplace = 14;
+  t.game.state().yelplace = 50;
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(t.game.state().redplace, 31);
+  EXPECT_EQ(t.game.state().blueplace, 14);
+  EXPECT_EQ(t.game.state().yelplace, 50);
+  EXPECT_EQ(t.board.piece[1], kStartSpots[1]);
+  EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
+  // Two colours on one square are drawn at the same point.
+  t.game.state().blueplace = 31;
+  t.game.moverTick(Colour::blue);
+  EXPECT_EQ(t.board.piece[0], t.board.piece[1]);
+}
+
+TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
+  Table t(3);
+  t.game.begClick();
+  t.contest({6, 4, 2});
+  t.game.state().blueplace = 10;
+  t.game.state().yelplace = 40;
+  t.tickAll();
+  t.game.state().redplace = 14;
+  t.board.messages.clear();
+  int opened = 0;
+  t.board.onMessage = [&](const std::string&) {
+    ++opened;
+    for (int i = 0; i < 3; ++i) {
+      t.game.moverTick(Colour::blue);
+      t.game.moverTick(Colour::yellow);
+      t.game.moverTick(Colour::red);
+      t.game.rollClick();  // the board takes no clicks while a box is open
+    }
+    EXPECT_EQ(t.game.state().blueplace, 10);
+    EXPECT_EQ(t.game.state().yelplace, 40);
+    EXPECT_EQ(t.board.piece[1], anchorOf(10));
+    EXPECT_EQ(t.board.piece[2], anchorOf(40));
+    EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  };
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{std::string(kLadderMessage)});
+  EXPECT_EQ(t.game.state().redplace, 31);
+}
+
+TEST(Mover, OfAColourNotSeatedNeverActs) {
+  Table t(2);
+  t.game.begClick();
+  t.contest({5, 3});
+  for (int i = 0; i < 30; ++i) {
+    t.roll(1 + i % 6);
+    t.tickAll();
+  }
+  EXPECT_EQ(t.game.state().yelplace, 0);
+  EXPECT_EQ(t.game.state().greplace, 0);
+  EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
+  EXPECT_EQ(t.board.piece[3], kStartSpots[3]);
+}
+
+TEST(Timstr, HidesThePiecesOfColoursNotSeated) {
+  struct Case {
+    int players;
+    std::array<bool, 4> visible;
+    std::vector<std::string> hides;
+  };
+  for (const Case& c : {Case{2, {true, true, false, false}, {"hide:greP", "hide:yelP"}},
+                        Case{3, {true, true, true, false}, {"hide:greP"}},
+                        Case{4, {true, true, true, true}, {}}}) {
+    Table t(c.players);
+    t.game.timstrTick();
+    EXPECT_EQ(t.board.visible, c.visible) << c.players;
+    EXPECT_EQ(t.board.log, c.hides) << c.players;
+    t.game.timstrTick();
+    EXPECT_EQ(t.board.visible, c.visible) << c.players;
+  }
+}
+
+}  // namespace
+}  // namespace snl::testing

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "fake_board.h"
+#include "turn_cycle.h"
+
+namespace snl::testing {
+namespace {
+
+TEST(LetsStart, OpensTheContestWithRedAfterTheMessage) {
+  Table t(3);
+  bool checked = false;
+  t.board.onMessage = [&](const std::string& text) {
+    EXPECT_EQ(text, kStartMessage);
+    EXPECT_EQ(t.game.state().phase, 1);
+    EXPECT_EQ(t.game.state().selected, Colour::none);
+    EXPECT_TRUE(t.board.enabled[0]);
+    EXPECT_FALSE(t.board.enabled[1]);
+    checked = true;
+  };
+  t.game.begClick();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(t.game.state().selected, Colour::red);
+  EXPECT_FALSE(t.board.enabled[0]);
+  EXPECT_TRUE(t.board.enabled[1]);
+  t.game.begClick();  // disabled for good
+  EXPECT_EQ(t.board.messages.size(), 1U);
+}
+
+TEST(Contest, EachSeatedColourRollsOnceInSeatOrder) {
+  const std::vector<std::vector<std::string>> announced{
+      {"Red rolled the die", "Blue rolled the die"},
+      {"Red rolled the die", "Blue rolled the die", "Yellow rolled the die"},
+      {"Red rolled the die", "Blue rolled the die", "Yellow rolled the die",
+       "Green rolled the die"}};
+  for (int players = 2; players <= 4; ++players) {
+    SCOPED_TRACE(players);
+    Table t(players);
+    t.game.begClick();
+    std::vector<std::string> seen;
+    t.board.onMessage = [&](const std::string& m) {
+      if (m.find("rolled") != std::string::npos) seen.push_back(m);
+    };
+    const std::array<int, 4> rolls{3, 5, 2, 6};
+    for (int i = 0; i < players; ++i) {
+      EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+      t.roll(rolls[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(seen, announced[static_cast<std::size_t>(players - 2)]);
+    const GameState& s = t.game.state();
+    const std::array<int, 4> starts{s.redstart, s.bluestart, s.yelstart, s.grestart};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(starts[i], static_cast<int>(i) < players ? rolls[i] : 0) << i;
+    }
+    // The last roll moves to the race phase and starts the decision, leaving the turn alone.
+    EXPECT_EQ(s.phase, 2);
+    EXPECT_TRUE(t.board.timerRunning(Timer::timcheck));
+    EXPECT_EQ(s.selected, seats()[static_cast<std::size_t>(players - 1)].colour);
+    EXPECT_EQ(s.fir, Colour::none);
+    for (const Seat& seat : seats()) EXPECT_EQ(s.*seat.place, 0);
+  }
+}
+
+TEST(Contest, RollClickedWhileTheDecisionIsPendingIsNotARoll) {
+  Table t(2);
+  t.game.begClick();
+  t.roll(2);
+  t.roll(6);
+  ASSERT_TRUE(t.game.decisionPending());
+  t.board.messages.clear();
+  t.game.rollClick();
+  EXPECT_TRUE(t.board.messages.empty());
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  EXPECT_TRUE(t.board.enabled[1]);
+  t.game.timcheckTick();
+  EXPECT_EQ(t.game.state().selected, Colour::blue);
+  t.game.rollClick();
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{"Blue rolled the die"});
+}
+
+struct RaceCase {
+  int players;
+  std::vector<int> contest;
+  std::vector<Colour> turns;  // colours on turn, from the first race roll on
+};
+
+TEST(Race, TheTurnCyclesThroughTheDecidedOrder) {
+  using C = Colour;
+  const std::vector<RaceCase> cases{
+      {2, {5, 3}, {C::red, C::blue, C::red, C::blue}},
+      {2, {2, 6}, {C::blue, C::red, C::blue, C::red}},
+      {3, {3, 6, 1}, {C::blue, C::red, C::yellow, C::blue, C::red}},
+      {3, {1, 2, 3}, {C::yellow, C::blue, C::red, C::yellow}},
+      {4, {2, 3, 6, 4}, {C::yellow, C::green, C::blue, C::red, C::yellow, C::green}},
+  };
+  for (const RaceCase& c : cases) {
+    SCOPED_TRACE(c.players);
+    Table t(c.players);
+    t.game.begClick();
+    t.contest(c.contest);
+    const GameState before = t.game.state();
+    std::vector<Colour> turns{t.game.state().selected};
+    for (std::size_t i = 1; i < c.turns.size(); ++i) {
+      t.roll(1);
+      turns.push_back(t.game.state().selected);
+    }
+    EXPECT_EQ(turns, c.turns);
+    // Race rolls never touch the start fields.
+    EXPECT_EQ(t.game.state().redstart, before.redstart);
+    EXPECT_EQ(t.game.state().bluestart, before.bluestart);
+    EXPECT_EQ(t.game.state().yelstart, before.yelstart);
+    EXPECT_EQ(t.game.state().grestart, before.grestart);
+  }
+}
+
+TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
+  Table t(2);
+  t.game.begClick();
+  t.contest({4, 1});  // red first
+  t.game.state().redplace = 98;
+  t.roll(5);
+  EXPECT_EQ(*t.game.state().text("redplace"), "103");  // past the goal, added in full
+  EXPECT_EQ(t.game.state().selected, Colour::blue);
+  t.game.moverTick(Colour::red);  // back to 97, a snake head
+  t.game.moverTick(Colour::red);  // down to 82
+  ASSERT_EQ(t.game.state().redplace, 82);
+  t.roll(6);  // a piece at 0 enters on the rolled square; a six gives no extra roll
+  EXPECT_EQ(t.game.state().blueplace, 6);
+  EXPECT_EQ(t.game.state().selected, Colour::red);
+  t.roll(5);
+  EXPECT_EQ(*t.game.state().text("redplace"), "87");
+}
+
+TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
+  Table t(2);
+  t.game.begClick();
+  t.contest({4, 1});
+  t.game.state().redplace = 12;
+  t.roll(2);  // red stands on the ladder foot 14 until its mover's next tick
+  t.board.messages.clear();
+  t.game.rollClick();
+  EXPECT_TRUE(t.board.messages.empty());
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(t.game.state().redplace, 31);
+  t.game.rollClick();
+  EXPECT_EQ(t.board.messages.back(), "Blue rolled the die");
+}
+
+TEST(Race, NextInOrderFollowsTheFirstMatchingField) {
+  GameState s;
+  s.pl = 3;
+  s.fir = Colour::blue;
+  s.sec = Colour::red;
+  s.thi = Colour::yellow;
+  EXPECT_EQ(nextInOrder(s, Colour::blue), Colour::red);
+  EXPECT_EQ(nextInOrder(s, Colour::red), Colour::yellow);
+  EXPECT_EQ(nextInOrder(s, Colour::yellow), Colour::blue);
+  s.pl = 2;  // with two players `thi` is not consulted
+  EXPECT_EQ(nextInOrder(s, Colour::red), Colour::blue);
+}
+
+TEST(AfterRoll, AnUnmatchedCombinationChangesNothing) {
+  Table t(3);
+  t.game.begClick();
+  t.game.state().selected = Colour::green;  // not seated with three players
+  const GameState before = t.game.state();
+  t.roll(3);
+  EXPECT_EQ(t.game.state().grestart, before.grestart);
+  EXPECT_EQ(t.game.state().selected, Colour::green);
+  EXPECT_EQ(t.game.state().phase, 1);
+  EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+}
+
+}  // namespace
+}  // namespace snl::testing
