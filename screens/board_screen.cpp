@@ -1,0 +1,186 @@
+#include "board_screen.h"
+
+#include "board_geometry.h"
+#include "message_box.h"
+#include "picture_loader.h"
+#include "program.h"
+#include "twips.h"
+
+namespace snl::screens {
+namespace {
+
+struct PieceLook {
+  const char* name;
+  const char* picture;
+  const char* description;
+  Point start;
+};
+constexpr PieceLook kPieces[] = {{"redP", "redP", "red piece", {360, 2160}},
+                                 {"blueP", "blueP", "blue piece", {360, 2880}},
+                                 {"yelP", "yelP", "yellow piece", {360, 3600}},
+                                 {"greP", "greP", "green piece", {360, 4320}}};
+
+struct FaceLook {
+  const char* name;
+  Point place;
+};
+constexpr FaceLook kFaces[] = {{"dice1", {11280, 2640}}, {"dice2", {11280, 2760}},
+                               {"dice3", {11280, 2640}}, {"dice4", {11280, 2640}},
+                               {"dice5", {11160, 3000}}, {"dice6", {11040, 2760}}};
+
+constexpr const char* kTimerNames[kTimerCount] = {"redm",     "bluem",  "yelm",   "grem",
+                                                  "timcheck", "rollit", "timer2", "timstr"};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int top,
+                        const QString& description) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(rectTw(120, top, 855, 495));
+  button->setAutoDefault(true);  // Enter and space press the focused button
+  button->setAccessibleName(caption);
+  button->setAccessibleDescription(description);
+  return button;
+}
+
+}  // namespace
+
+BoardScreen::BoardScreen(Program& program, int players)
+    : GameWindow(program, {"pla", "Snakes And Ladders", kGreen, 4680, 3090, "exi",
+                           "Press F3 to end this program", "adf", "Exit", Qt::Key_F3}) {
+  QWidget* area = client();
+  area->setFont(defaultFont());
+  auto* board = makePicture(area, "Image1", "board", geometry::kBoardPicture.left,
+                            geometry::kBoardPicture.top);
+  board->setAccessibleName(QStringLiteral("The board"));
+
+  auto* caption = new QLabel(QStringLiteral("Players:"), area);
+  caption->setObjectName("Label1");
+  caption->setGeometry(rectTw(240, 840, 615, 255));
+
+  pl_ = new QLabel(area);
+  pl_->setObjectName("pl");
+  pl_->setGeometry(rectTw(240, 1200, 615, 255));
+  pl_->setAutoFillBackground(true);
+  QPalette yellow = pl_->palette();
+  yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
+  pl_->setPalette(yellow);
+
+  // The anchors: hidden buttons whose places are the squares' places.
+  for (int square = 1; square <= 100; ++square) {
+    auto* anchor = new QPushButton(area);
+    anchor->setObjectName(square == 65 ? QStringLiteral("Command36")
+                                       : QStringLiteral("thes%1").arg(square));
+    const Point at = geometry::anchorOf(square);
+    anchor->setGeometry(rectTw(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
+    anchor->setFocusPolicy(Qt::NoFocus);
+    anchor->setEnabled(false);
+    anchor->hide();
+    anchors_[static_cast<std::size_t>(square - 1)] = anchor;
+  }
+
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    faces_[i] = makePicture(area, kFaces[i].name, kFaces[i].name, kFaces[i].place.left,
+                            kFaces[i].place.top);
+    faces_[i]->setAccessibleName(QStringLiteral("Die"));
+    faces_[i]->setAccessibleDescription(QStringLiteral("die showing %1").arg(i + 1));
+    faces_[i]->hide();
+  }
+  // The pieces stand above the board picture.
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    pieces_[i] = makePicture(area, kPieces[i].name, kPieces[i].picture, kPieces[i].start.left,
+                             kPieces[i].start.top);
+    pieces_[i]->setAccessibleName(QString::fromLatin1(kPieces[i].description));
+    pieces_[i]->raise();
+  }
+
+  beg_ = makeButton(area, "beg", QStringLiteral("Let's Start!"), 5760,
+                    QStringLiteral("Begin the contest that decides who plays first"));
+  roll_ = makeButton(area, "roll", QStringLiteral("Roll the Die!"), 6360,
+                     QStringLiteral("Roll the die for the player on turn"));
+  roll_->setEnabled(false);
+  connect(beg_, &QPushButton::clicked, this, [this] {
+    if (accepting()) game_->click(Button::beg);
+  });
+  connect(roll_, &QPushButton::clicked, this, [this] {
+    if (accepting()) game_->click(Button::roll);
+  });
+
+  game_ = std::make_unique<Game>(*this, players);
+  pl_->setText(players == 0 ? QString() : QString::number(players));
+  pl_->setAccessibleName(QStringLiteral("Players: %1").arg(pl_->text()));
+
+  for (int i = 0; i < kTimerCount; ++i) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setObjectName(kTimerNames[i]);
+    timer->setInterval(1);
+    timer->setTimerType(Qt::PreciseTimer);
+    const auto which = static_cast<Timer>(i);
+    connect(timer.get(), &QTimer::timeout, this, [this, which] {
+      if (!program_.ended()) game_->tick(which);
+    });
+    timers_[static_cast<std::size_t>(i)] = std::move(timer);
+  }
+  for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
+                  Timer::timstr}) {
+    startTimer(t);
+  }
+}
+
+BoardScreen::~BoardScreen() { stopTimers(); }
+
+void BoardScreen::stopTimers() {
+  for (auto& timer : timers_) {
+    if (timer) timer->stop();
+  }
+}
+
+void BoardScreen::showMessage(std::string_view text) {
+  screens::showMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                       QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle));
+}
+
+void BoardScreen::startTimer(Timer t) {
+  if (!program_.ended()) timer(t).start();
+}
+
+void BoardScreen::stopTimer(Timer t) { timer(t).stop(); }
+
+bool BoardScreen::timerRunning(Timer t) const {
+  return timers_[static_cast<std::size_t>(t)]->isActive();
+}
+
+void BoardScreen::setEnabled(Button button, bool enabled) {
+  (button == Button::beg ? beg_ : roll_)->setEnabled(enabled);
+}
+
+void BoardScreen::showDieFace(int pips) {
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const bool shown = static_cast<int>(i) + 1 == pips;
+    if (faces_[i]->isHidden() == shown) faces_[i]->setVisible(shown);
+  }
+}
+
+Point BoardScreen::anchor(int square) const {
+  const QPushButton* button = anchorButton(square);
+  return {twips(button->x()), twips(button->y())};
+}
+
+void BoardScreen::placePiece(Piece p, Point where) {
+  QLabel* label = piece(p);
+  const QPoint target(px(where.left), px(where.top));
+  if (label->pos() != target) label->move(target);  // a mover redraws the same square each tick
+}
+
+void BoardScreen::hidePiece(Piece p) {
+  if (!piece(p)->isHidden()) piece(p)->hide();
+}
+
+void BoardScreen::endProgram() { program_.end(); }
+
+void BoardScreen::onCommand() {
+  screens::showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
+                       QStringLiteral(" Snakes And Ladders"));
+  program_.end();
+}
+
+}  // namespace snl::screens

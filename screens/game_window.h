@@ -1,0 +1,55 @@
+// What every screen of the game shares: a maximised top-level window with a caption, a back
+// colour, a client area laid out in twips, and a menu bar with one entry holding one command.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace snl::screens {
+
+class Program;
+
+struct WindowLook {
+  const char* name;          // the window's own name: st, strt, pla, intr
+  const char* caption;
+  unsigned backColour;       // &H00BBGGRR&
+  int restoredWidth;         // client size when restored, in twips
+  int restoredHeight;
+  const char* menuName;      // the one top entry: its name and its caption (an instruction)
+  const char* menuCaption;
+  const char* commandName;   // its one command
+  const char* commandCaption;
+  Qt::Key shortcut;
+};
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  GameWindow(Program& program, const WindowLook& look);
+
+  // The area in which the controls stand.
+  [[nodiscard]] QWidget* client() const { return client_; }
+  [[nodiscard]] QAction* command() const { return command_; }
+
+  // Shows the window maximised; a window that is left is only hidden.
+  void enter();
+  // Stops every timer of the window, for the end of the program.
+  virtual void stopTimers() = 0;
+
+ protected:
+  // The menu command (Exit or Skip).
+  virtual void onCommand() = 0;
+  // Closing the window by its title bar does what its command does.
+  void closeEvent(QCloseEvent* event) override;
+  // Whether a click or key may be handled now: the program goes on and no box is open.
+  [[nodiscard]] bool accepting() const;
+
+  Program& program_;
+
+ private:
+  QWidget* client_;
+  QAction* command_;
+};
+
+}  // namespace snl::screens

@@ -1,0 +1,61 @@
+#include "intro_screen.h"
+
+#include "message_box.h"
+#include "picture_loader.h"
+#include "program.h"
+#include "twips.h"
+
+namespace snl::screens {
+
+IntroScreen::IntroScreen(Program& program)
+    : GameWindow(program, {"intr", "BRINDOR", 0x00000000, 10710, 8715, "Skip",
+                           "Press F2 to skip the introduction", "SKP", "Skip Intro", Qt::Key_F2}),
+      game_(makePicture(client(), "game", "logo_large", 960, 1200)),
+      lab_(new QLabel(QStringLiteral("1"), client())) {
+  game_->hide();
+  lab_->setObjectName("lab");
+  lab_->setGeometry(rectTw(1680, 840, 375, 255));
+  lab_->hide();
+  timer_.setObjectName("Timer1");
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &IntroScreen::step);
+}
+
+void IntroScreen::begin() {
+  showMessage(nullptr, QStringLiteral("A Brindor Production"), QMessageBox::Information,
+              QStringLiteral("Snakes And Ladders"));
+  if (program_.ended()) return;
+  timer_.start();
+  enter();
+}
+
+void IntroScreen::step() {
+  if (program_.ended()) return;
+  // Darkness lifts in four steps; the last one shows the logo for two seconds.
+  static constexpr unsigned kGreys[] = {0x00404040, 0x00808080, 0x00C0C0C0, 0x00E0E0E0};
+  const int n = lab_->text().toInt();
+  if (n >= 1 && n <= 4) {
+    QPalette palette = client()->palette();
+    palette.setColor(QPalette::Window, fromBgr(kGreys[n - 1]));
+    client()->setPalette(palette);
+    if (n == 4) {
+      game_->show();
+      timer_.setInterval(2000);  // counted afresh from this tick
+      lab_->setText(QStringLiteral("100"));
+    } else {
+      lab_->setText(QString::number(n + 1));
+    }
+    return;
+  }
+  hide();
+  program_.showTitle();
+  timer_.stop();
+}
+
+void IntroScreen::onCommand() {
+  timer_.stop();
+  hide();
+  program_.showTitle();
+}
+
+}  // namespace snl::screens

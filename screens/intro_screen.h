@@ -1,0 +1,35 @@
+// The intro: the maker's greeting, four steps of grey at one-second intervals, the logo, and
+// then the title screen, or the title screen at once on F2.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+#include "game_window.h"
+
+namespace snl::screens {
+
+class IntroScreen : public GameWindow {
+  Q_OBJECT
+
+ public:
+  explicit IntroScreen(Program& program);
+
+  // Greets, starts the steps and shows the window.
+  void begin();
+  void stopTimers() override { timer_.stop(); }
+
+  // One step (a tick of Timer1).
+  void step();
+  [[nodiscard]] QTimer& timer() { return timer_; }
+
+ protected:
+  void onCommand() override;  // Skip Intro
+
+ private:
+  QLabel* game_;
+  QLabel* lab_;
+  QTimer timer_;
+};
+
+}  // namespace snl::screens

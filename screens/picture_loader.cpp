@@ -1,0 +1,41 @@
+#include "picture_loader.h"
+
+#include <algorithm>
+
+#include "pictures.h"
+#include "twips.h"
+
+namespace snl::screens {
+
+QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
+  const QString base = QStringLiteral(":/art/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+  if (devicePixelRatio > 1.0) {
+    QPixmap sharp(base + QStringLiteral("@2x.jpg"));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(2.0);
+      return sharp;
+    }
+  }
+  QPixmap plain(base + QStringLiteral(".jpg"));
+  if (!plain.isNull()) return plain;
+
+  const auto* known = std::find_if(art::kPictures.begin(), art::kPictures.end(),
+                                   [name](const art::Picture& p) { return p.name == name; });
+  QPixmap grey(known == art::kPictures.end() ? QSize(32, 32) : QSize(known->width, known->height));
+  grey.fill(Qt::lightGray);
+  return grey;
+}
+
+QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
+                    int top) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(objectName);
+  const QPixmap pixmap = loadPicture(picture, parent->devicePixelRatioF());
+  label->setPixmap(pixmap);
+  const QSize size = pixmap.deviceIndependentSize().toSize();
+  label->setGeometry(px(left), px(top), size.width(), size.height());
+  label->setAttribute(Qt::WA_OpaquePaintEvent);
+  return label;
+}
+
+}  // namespace snl::screens

@@ -1,0 +1,18 @@
+// The pictures are compiled into the program; this picks the 2x rendering on HiDPI screens.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <string_view>
+
+namespace snl::screens {
+
+// The picture `name` (board, dice1, redP ...) for a screen of the given pixel ratio. Its logical
+// size is always the picture's own; a picture that is missing gives a grey one of that size.
+QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
+
+// A label that shows a picture opaque at its natural size, placed at Left, Top in twips.
+QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
+                    int top);
+
+}  // namespace snl::screens

@@ -1,0 +1,114 @@
+#include "player_count_screen.h"
+
+#include <QApplication>
+
+#include "board_screen.h"
+#include "message_box.h"
+#include "program.h"
+#include "twips.h"
+
+namespace snl::screens {
+
+PlayerCountScreen::PlayerCountScreen(Program& program)
+    : GameWindow(program, {"strt", "Player Selection", kGreen, 4680, 3090, "exi",
+                           "Press F3 to end this program", "dja", "Exit", Qt::Key_F3}) {
+  QWidget* area = client();
+  lbl_ = new QLabel(QStringLiteral("How many players are they gonna play?"), area);
+  lbl_->setObjectName("lbl");
+  lbl_->setGeometry(rectTw(2520, 1800, 5775, 375));
+  lbl_->setFont(largeFont(true, true));
+  QPalette redText = lbl_->palette();
+  redText.setColor(QPalette::WindowText, fromBgr(kRed));
+  lbl_->setPalette(redText);
+
+  auto* group = new QButtonGroup(this);
+  static constexpr const char* kNames[] = {"pl2", "pl3", "pl4"};
+  for (int i = 0; i < 3; ++i) {
+    auto* option = new QRadioButton(QStringLiteral("%1 Players").arg(i + 2), area);
+    option->setObjectName(kNames[i]);
+    option->setGeometry(rectTw(4560, 3120 + 600 * i, 1215, 375));
+    option->setFont(defaultFont());
+    option->setAutoFillBackground(true);
+    QPalette yellow = option->palette();
+    yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
+    option->setPalette(yellow);
+    option->setAccessibleName(option->text());
+    option->setAccessibleDescription(QStringLiteral("Play with %1 players").arg(i + 2));
+    group->addButton(option, i + 2);
+    options_[i] = option;
+  }
+
+  auto* confirmButton = new QPushButton(QStringLiteral("Confirm"), area);
+  confirmButton->setObjectName("Command1");
+  confirmButton->setGeometry(rectTw(4320, 4920, 1815, 615));
+  confirmButton->setFont(defaultFont());
+  confirmButton->setAutoDefault(true);
+  confirmButton->setAccessibleName(QStringLiteral("Confirm"));
+  confirmButton->setAccessibleDescription(QStringLiteral("Start the game with the chosen players"));
+  connect(confirmButton, &QPushButton::clicked, this, &PlayerCountScreen::confirm);
+
+  auto* warning = new QLabel(QString::fromLatin1(kWarning), area);
+  warning->setObjectName("Label1");
+  warning->setGeometry(rectTw(6360, 3120, 2775, 1575));
+  warning->setFont(defaultFont());
+  warning->setWordWrap(true);
+  warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  warning->setAutoFillBackground(true);
+  QPalette grey = warning->palette();
+  grey.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  grey.setColor(QPalette::WindowText, Qt::black);
+  warning->setPalette(grey);
+
+  setTabOrder(options_[0], options_[1]);
+  setTabOrder(options_[1], options_[2]);
+  setTabOrder(options_[2], confirmButton);
+
+  timer_.setObjectName("Timer1");
+  timer_.setInterval(500);
+  connect(&timer_, &QTimer::timeout, this, &PlayerCountScreen::blink);
+  timer_.start();
+  // The focus opens on the first option, and an option that takes the focus is chosen.
+  options_[0]->setChecked(true);
+}
+
+void PlayerCountScreen::showEvent(QShowEvent* event) {
+  GameWindow::showEvent(event);
+  options_[0]->setFocus();
+}
+
+void PlayerCountScreen::blink() {
+  if (program_.ended()) return;
+  QPalette text = lbl_->palette();
+  const bool red = toBgr(text.color(QPalette::WindowText)) == kRed;
+  text.setColor(QPalette::WindowText, fromBgr(red ? kBlue : kRed));
+  lbl_->setPalette(text);
+}
+
+void PlayerCountScreen::confirm() {
+  if (!accepting()) return;
+  static constexpr const char* kMessages[] = {
+      "2 Players selected,Blue and Red were loaded",
+      "3 Players selected,Blue,Yellow and Red were loaded",
+      "4 Players selected,Blue,Yellow,Green and Red were loaded"};
+  int chosen = -1;
+  for (int i = 0; i < 3 && chosen < 0; ++i) {
+    if (options_[i]->isChecked()) chosen = i;
+  }
+  BoardScreen& board = program_.createBoard(chosen < 0 ? 0 : chosen + 2);
+  if (chosen >= 0) {
+    showMessage(this, QString::fromLatin1(kMessages[chosen]), QMessageBox::Information,
+                QStringLiteral("Get Ready"));
+    if (program_.ended()) return;
+  }
+  hide();
+  board.enter();
+  timer_.stop();
+}
+
+void PlayerCountScreen::onCommand() {
+  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
+              QStringLiteral("Snakes And Ladders"));
+  program_.end();
+}
+
+}  // namespace snl::screens

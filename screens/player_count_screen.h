@@ -1,0 +1,42 @@
+// The player-count screen: a blinking question, two, three or four players, and Confirm.
+#pragma once
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "game_window.h"
+
+namespace snl::screens {
+
+inline constexpr const char* kWarning =
+    "It is not recomended to play with 4 players.There's a big chance to tie while you choose "
+    "who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are "
+    "sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the "
+    "game.";
+
+class PlayerCountScreen : public GameWindow {
+  Q_OBJECT
+
+ public:
+  explicit PlayerCountScreen(Program& program);
+  void stopTimers() override { timer_.stop(); }
+
+  // One tick of the blink timer: the question turns blue, or back to red.
+  void blink();
+  void confirm();
+  [[nodiscard]] QTimer& timer() { return timer_; }
+
+ protected:
+  void onCommand() override;  // Exit
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* lbl_;
+  QRadioButton* options_[3];
+  QTimer timer_;
+};
+
+}  // namespace snl::screens

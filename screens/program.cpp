@@ -1,0 +1,53 @@
+#include "program.h"
+
+#include <QCoreApplication>
+
+#include "board_screen.h"
+#include "intro_screen.h"
+#include "player_count_screen.h"
+#include "title_screen.h"
+
+namespace snl::screens {
+
+Program::Program() = default;
+Program::~Program() = default;
+
+void Program::start() {
+  intro_ = std::make_unique<IntroScreen>(*this);
+  intro_->begin();
+}
+
+void Program::showTitle() {
+  if (ended_ || title_) return;
+  title_ = std::make_unique<TitleScreen>(*this);
+  title_->enter();
+}
+
+void Program::showPlayerCount() {
+  if (ended_ || playerCount_) return;
+  playerCount_ = std::make_unique<PlayerCountScreen>(*this);
+  playerCount_->enter();
+}
+
+BoardScreen& Program::createBoard(int players) {
+  if (!board_) board_ = std::make_unique<BoardScreen>(*this, players);
+  return *board_;
+}
+
+void Program::end() {
+  if (ended_) return;
+  ended_ = true;
+  GameWindow* windows[] = {intro_.get(), title_.get(), playerCount_.get(), board_.get()};
+  for (GameWindow* window : windows) {
+    if (window != nullptr) window->stopTimers();
+  }
+  for (GameWindow* window : windows) {
+    if (window != nullptr) window->hide();
+  }
+  emit finished();
+  // Leaves the main loop and every nested one (an open box's); handlers that resume find the
+  // program ended and do nothing.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace snl::screens

@@ -1,0 +1,89 @@
+#include "title_screen.h"
+
+#include <QLabel>
+
+#include "message_box.h"
+#include "picture_loader.h"
+#include "program.h"
+#include "twips.h"
+
+namespace snl::screens {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& where,
+                  const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(where);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen(Program& program)
+    : GameWindow(program, {"st", "Snakes And Ladders", kGreen, 13110, 9495, "exi",
+                           "Press F3 to end this program", "AGJS", "Exit", Qt::Key_F3}) {
+  QWidget* area = client();
+  makePicture(area, "Image2", "title", 2160, 0);
+  auto* lab = makeLabel(area, "lab", QStringLiteral("Snakes And Ladder"),
+                        rectTw(3600, 3000, 3015, 375), largeFont(true, true));
+  QPalette blueText = lab->palette();
+  blueText.setColor(QPalette::WindowText, fromBgr(kBlue));
+  lab->setPalette(blueText);
+  makeLabel(area, "Label2", QStringLiteral("Classic Board Games"), rectTw(4200, 3480, 1575, 255),
+            defaultFont());
+
+  com_ = new QPushButton(QStringLiteral("Click Here to play Vorn"), area);
+  com_->setObjectName("com");
+  com_->setGeometry(rectTw(4080, 3840, 1815, 495));
+  com_->setFont(defaultFont());
+  com_->setAutoDefault(true);  // Enter presses it while it has the focus
+  com_->setAccessibleName(QStringLiteral("Click Here to play Vorn"));
+  com_->setAccessibleDescription(QStringLiteral("Starts the game: choose the number of players"));
+  QPalette face = com_->palette();
+  face.setColor(QPalette::Button, fromBgr(kBlue));
+  face.setColor(QPalette::ButtonText, Qt::white);
+  com_->setPalette(face);
+  connect(com_, &QPushButton::clicked, this, &TitleScreen::play);
+
+  makeLabel(area, "Label3", QStringLiteral("A BRINDOR PRODUCTION"), rectTw(3240, 4800, 4335, 375),
+            largeFont(true, false));
+  makeLabel(area, "Label1", QStringLiteral("BRINDOR mini-games"), rectTw(4200, 5280, 1815, 255),
+            defaultFont());
+  makePicture(area, "Image1", "logo_small", 2880, 5520);
+  makeLabel(area, "Label4", QString::fromLatin1(kMakerAddress), rectTw(4080, 9120, 2415, 375),
+            largeFont(false, false));
+
+  timer_.setObjectName("Timer1");
+  timer_.setInterval(500);
+  connect(&timer_, &QTimer::timeout, this, &TitleScreen::blink);
+  timer_.start();
+}
+
+void TitleScreen::showEvent(QShowEvent* event) {
+  GameWindow::showEvent(event);
+  com_->setFocus();  // the one control that takes the focus
+}
+
+void TitleScreen::blink() {
+  if (program_.ended()) return;
+  QPalette face = com_->palette();
+  const bool red = toBgr(face.color(QPalette::Button)) == kRed;
+  face.setColor(QPalette::Button, fromBgr(red ? kBlue : kRed));
+  com_->setPalette(face);
+}
+
+void TitleScreen::play() {
+  if (!accepting()) return;
+  hide();
+  program_.showPlayerCount();
+}
+
+void TitleScreen::onCommand() {
+  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
+              QStringLiteral(" Snakes And Ladders"));
+  program_.end();
+}
+
+}  // namespace snl::screens

@@ -1,0 +1,36 @@
+// The title screen: the game's name and pictures, and the blinking button that leads on.
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+
+#include "game_window.h"
+
+namespace snl::screens {
+
+class TitleScreen : public GameWindow {
+  Q_OBJECT
+
+ public:
+  explicit TitleScreen(Program& program);
+  void stopTimers() override { timer_.stop(); }
+
+  // One tick of the blink timer: the button's face turns red, or back to blue.
+  void blink();
+  [[nodiscard]] QTimer& timer() { return timer_; }
+
+ protected:
+  void onCommand() override;  // Exit
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void play();
+
+  QPushButton* com_;
+  QTimer timer_;
+};
+
+// The maker's web address, shown on the title screen.
+inline constexpr const char* kMakerAddress = "www.brindor.example";
+
+}  // namespace snl::screens
