@@ -29,6 +29,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
     option->setGeometry(rectTw(4560, 3120 + 600 * i, 1215, 375));
     option->setFont(defaultFont());
     option->setAutoFillBackground(true);
+    option->setBackgroundRole(QPalette::Window);
     QPalette yellow = option->palette();
     yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
     option->setPalette(yellow);

@@ -31,6 +31,6 @@ class TitleScreen : public GameWindow {
 };
 
 // The maker's web address, shown on the title screen.
-inline constexpr const char* kMakerAddress = "www.brindor.example";
+inline constexpr const char* kMakerAddress = "brindor.example";
 
 }  // namespace snl::screens

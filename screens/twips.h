@@ -40,12 +40,12 @@ inline constexpr const char* kFontFamily = "Liberation Sans";
 // pixels so that texts fit their boxes whatever the screen's dots per inch.
 inline QFont defaultFont() {
   QFont f(kFontFamily);
-  f.setPixelSize(11);
+  f.setPixelSize(10);
   return f;
 }
 inline QFont largeFont(bool bold, bool italic) {
   QFont f(kFontFamily);
-  f.setPixelSize(17);
+  f.setPixelSize(18);
   f.setBold(bold);
   f.setItalic(italic);
   return f;

@@ -1,0 +1,91 @@
+// What the screen tests share: message boxes answered and recorded, waiting on real timers,
+// finding controls by their names, and a watch on the program's own warnings.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "board_screen.h"
+#include "intro_screen.h"
+#include "message_box.h"
+#include "player_count_screen.h"
+#include "program.h"
+#include "title_screen.h"
+
+namespace snl::testing {
+
+struct Seen {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon;
+};
+
+// Answers every box with OK after `delayMs`, first running `whileOpen` (if set) on it.
+class Answerer {
+ public:
+  Answerer() {
+    screens::setMessageObserver([this](QMessageBox* box) { opened(box); });
+  }
+  ~Answerer() { screens::setMessageObserver({}); }
+  Answerer(const Answerer&) = delete;
+  Answerer& operator=(const Answerer&) = delete;
+
+  std::vector<Seen> seen;
+  std::function<void(QMessageBox*)> whileOpen;
+  int delayMs = 0;
+  bool answer = true;
+
+  [[nodiscard]] QStringList texts() const {
+    QStringList out;
+    for (const Seen& s : seen) out << s.text;
+    return out;
+  }
+
+ private:
+  void opened(QMessageBox* box) {
+    seen.push_back({box->text(), box->windowTitle(), box->icon()});
+    if (whileOpen) whileOpen(box);
+    if (!answer) return;
+    QPointer<QMessageBox> guard(box);
+    QTimer::singleShot(delayMs, box, [guard] {
+      if (guard) guard->button(QMessageBox::Ok)->click();
+    });
+  }
+};
+
+template <class T = QWidget>
+T* find(QWidget* window, const char* name) {
+  return window == nullptr ? nullptr : window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Waits on the real event loop until `done` holds; false after `timeoutMs`.
+template <class Done>
+bool waitFor(Done done, int timeoutMs = 10000) {
+  return QTest::qWaitFor(done, timeoutMs);
+}
+
+// The program's end leaves every event loop and marks the application as quitting, so that no
+// further loop would run; a test calls this after an end to let the next program run.
+void settleAfterEnd();
+
+// Records warnings that Qt or the program print while a test runs.
+class WarningWatch {
+ public:
+  WarningWatch();
+  ~WarningWatch();
+  [[nodiscard]] QStringList warnings() const;
+};
+
+// A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
+struct AtBoard {
+  explicit AtBoard(int players, Answerer& answerer);
+  screens::Program program;
+  screens::BoardScreen* board = nullptr;
+};
+
+}  // namespace snl::testing

@@ -1,0 +1,300 @@
+// The way through the screens: the intro's greeting and steps, F2, the title, the player count,
+// Confirm with each option, the board, and Exit (or the title bar) on every screen.
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "harness.h"
+#include "twips.h"
+
+using namespace snl;
+using namespace snl::testing;
+
+namespace {
+
+unsigned back(screens::GameWindow* w) {
+  return screens::toBgr(w->client()->palette().color(QPalette::Window));
+}
+
+bool allTimersStopped(screens::Program& p) {
+  bool stopped = !p.intro()->timer().isActive();
+  if (p.title() != nullptr) stopped = stopped && !p.title()->timer().isActive();
+  if (p.playerCount() != nullptr) stopped = stopped && !p.playerCount()->timer().isActive();
+  if (p.board() != nullptr) {
+    for (int t = 0; t < kTimerCount; ++t) {
+      stopped = stopped && !p.board()->timer(static_cast<Timer>(t)).isActive();
+    }
+  }
+  return stopped;
+}
+
+bool noWindowShown(screens::Program& p) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) return false;
+  }
+  return p.ended();
+}
+
+}  // namespace
+
+class Sequence : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { settleAfterEnd(); }
+
+  void theIntroGreetsBeforeItsWindowShowsThenStepsToTheTitle() {
+    Answerer answerer;
+    screens::Program program;
+    bool hiddenWhileGreeting = false;
+    answerer.whileOpen = [&](QMessageBox*) {
+      hiddenWhileGreeting = program.intro() != nullptr && program.intro()->isHidden() &&
+                            !program.intro()->timer().isActive();
+    };
+    program.start();
+    QCOMPARE(answerer.seen.size(), 1U);
+    QCOMPARE(answerer.seen[0].text, QStringLiteral("A Brindor Production"));
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("Snakes And Ladders"));
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+    QVERIFY(hiddenWhileGreeting);
+
+    screens::IntroScreen* intro = program.intro();
+    QVERIFY(intro->isVisible());
+    QVERIFY(intro->timer().isActive());
+    QCOMPARE(intro->timer().interval(), 1000);
+    QCOMPARE(back(intro), 0x000000U);
+    auto* game = find(intro, "game");
+    auto* lab = find<QLabel>(intro, "lab");
+    QVERIFY(game->isHidden());
+    QVERIFY(lab->isHidden());
+
+    const unsigned greys[] = {0x404040, 0x808080, 0xC0C0C0, 0xE0E0E0};
+    const char* labs[] = {"2", "3", "4", "100"};
+    for (int i = 0; i < 4; ++i) {
+      intro->step();
+      QCOMPARE(back(intro), greys[i]);
+      QCOMPARE(lab->text(), QString::fromLatin1(labs[i]));
+      QCOMPARE(!game->isHidden(), i == 3);
+    }
+    QCOMPARE(intro->timer().interval(), 2000);
+    QVERIFY(program.title() == nullptr);
+    intro->step();
+    QVERIFY(intro->isHidden());
+    QVERIFY(!intro->timer().isActive());
+    QVERIFY(program.title() != nullptr && program.title()->isVisible());
+    QVERIFY(program.title()->windowState() & Qt::WindowMaximized);
+    QCOMPARE(answerer.seen.size(), 1U);
+    program.end();
+  }
+
+  void theIntroTimerReachesTheTitleByItself() {
+    Answerer answerer;
+    screens::Program program;
+    program.start();
+    QVERIFY(waitFor([&] { return program.title() != nullptr; }, 15000));
+    QVERIFY(program.intro()->isHidden());
+    program.end();
+  }
+
+  void f2SkipsTheIntroAndClosingItDoesTheSame_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F2") << true;
+    QTest::newRow("title bar") << false;
+  }
+
+  void f2SkipsTheIntroAndClosingItDoesTheSame() {
+    QFETCH(bool, byKey);
+    Answerer answerer;
+    screens::Program program;
+    program.start();
+    screens::IntroScreen* intro = program.intro();
+    QVERIFY(QTest::qWaitForWindowExposed(intro));
+    if (byKey) {
+      QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
+    } else {
+      intro->close();
+    }
+    QVERIFY(waitFor([&] { return program.title() != nullptr; }));
+    QVERIFY(intro->isHidden());
+    QVERIFY(!intro->timer().isActive());
+    QCOMPARE(answerer.seen.size(), 1U);  // skipping says nothing
+    program.end();
+  }
+
+  void theTitleButtonBlinksAndEnterOrSpacePressesIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+  }
+
+  void theTitleButtonBlinksAndEnterOrSpacePressesIt() {
+    QFETCH(int, key);
+    Answerer answerer;
+    screens::Program program;
+    program.start();
+    program.intro()->command()->trigger();
+    screens::TitleScreen* title = program.title();
+    auto* com = find<QPushButton>(title, "com");
+    auto face = [com] { return screens::toBgr(com->palette().color(QPalette::Button)); };
+    QCOMPARE(face(), screens::kBlue);
+    QVERIFY(title->timer().isActive());
+    QCOMPARE(title->timer().interval(), 500);
+    title->blink();
+    QCOMPARE(face(), screens::kRed);
+    title->blink();
+    QCOMPARE(face(), screens::kBlue);
+
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    QCOMPARE(QApplication::focusWidget(), com);
+    QTest::keyClick(com, static_cast<Qt::Key>(key));
+    QVERIFY(waitFor([&] { return program.playerCount() != nullptr; }));
+    QVERIFY(title->isHidden());
+    QVERIFY(program.playerCount()->isVisible());
+    program.end();
+  }
+
+  void thePlayerCountOpensOnTwoAndItsQuestionBlinks() {
+    Answerer answerer;
+    screens::Program program;
+    program.start();
+    program.intro()->command()->trigger();
+    find<QAbstractButton>(program.title(), "com")->click();
+    screens::PlayerCountScreen* count = program.playerCount();
+    QVERIFY(QTest::qWaitForWindowActive(count));
+    auto* pl2 = find<QRadioButton>(count, "pl2");
+    QVERIFY(pl2->isChecked());
+    QCOMPARE(QApplication::focusWidget(), pl2);
+    QVERIFY(!find<QRadioButton>(count, "pl3")->isChecked());
+    auto* lbl = find<QLabel>(count, "lbl");
+    auto colour = [lbl] { return screens::toBgr(lbl->palette().color(QPalette::WindowText)); };
+    QCOMPARE(colour(), screens::kRed);
+    count->blink();
+    QCOMPARE(colour(), screens::kBlue);
+    count->blink();
+    QCOMPARE(colour(), screens::kRed);
+    QCOMPARE(count->timer().interval(), 500);
+    // Choosing one option clears the others.
+    find<QRadioButton>(count, "pl4")->click();
+    QVERIFY(!pl2->isChecked());
+    program.end();
+  }
+
+  void confirmWritesTheCountGreetsAndOpensTheBoard_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<bool>>("visible");
+    QTest::newRow("2") << 2 << "2 Players selected,Blue and Red were loaded"
+                       << QList<bool>{true, true, false, false};
+    QTest::newRow("3") << 3 << "3 Players selected,Blue,Yellow and Red were loaded"
+                       << QList<bool>{true, true, true, false};
+    QTest::newRow("4") << 4 << "4 Players selected,Blue,Yellow,Green and Red were loaded"
+                       << QList<bool>{true, true, true, true};
+  }
+
+  void confirmWritesTheCountGreetsAndOpensTheBoard() {
+    QFETCH(int, players);
+    QFETCH(QString, message);
+    QFETCH(QList<bool>, visible);
+    Answerer answerer;
+    screens::Program program;
+    program.start();
+    program.intro()->command()->trigger();
+    find<QAbstractButton>(program.title(), "com")->click();
+    screens::PlayerCountScreen* count = program.playerCount();
+    const char* names[] = {"pl2", "pl3", "pl4"};
+    find<QRadioButton>(count, names[players - 2])->click();
+
+    bool checked = false;
+    answerer.whileOpen = [&](QMessageBox*) {
+      // The count is written first: the board exists, hidden, and its timers run.
+      screens::BoardScreen* board = program.board();
+      QVERIFY(board != nullptr);
+      QCOMPARE(board->game().state().pl, players);
+      QVERIFY(board->isHidden());
+      QVERIFY(count->isVisible());
+      QVERIFY(board->timer(Timer::timer2).isActive());
+      const int dice = board->game().state().dice;
+      QVERIFY(waitFor([&] { return board->game().state().dice != dice; }));
+      checked = true;
+    };
+    find<QAbstractButton>(count, "Command1")->click();
+    QVERIFY(checked);
+    QCOMPARE(answerer.seen.size(), 2U);
+    QCOMPARE(answerer.seen[1].text, message);
+    QCOMPARE(answerer.seen[1].title, QStringLiteral("Get Ready"));
+    QCOMPARE(answerer.seen[1].icon, QMessageBox::Information);
+    screens::BoardScreen* board = program.board();
+    QVERIFY(count->isHidden());
+    QVERIFY(!count->timer().isActive());
+    QVERIFY(board->isVisible());
+    QVERIFY(board->windowState() & Qt::WindowMaximized);
+    QCOMPARE(find<QLabel>(board, "pl")->text(), QString::number(players));
+    QVERIFY(waitFor([&] {
+      for (int i = 0; i < 4; ++i) {
+        if (board->piece(static_cast<Piece>(i))->isHidden() == visible[i]) return false;
+      }
+      return true;
+    }));
+    // No way leads back: the earlier screens stay hidden.
+    QTest::qWait(50);
+    QVERIFY(program.title()->isHidden());
+    QVERIFY(count->isHidden());
+    QVERIFY(program.intro()->isHidden());
+    program.end();
+  }
+
+  void exitThanksThePlayersAndEndsEverything_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("title, F3") << 0 << true << " Snakes And Ladders";
+    QTest::newRow("count, F3") << 1 << true << "Snakes And Ladders";
+    QTest::newRow("board, F3") << 2 << true << " Snakes And Ladders";
+    QTest::newRow("title, title bar") << 0 << false << " Snakes And Ladders";
+    QTest::newRow("count, title bar") << 1 << false << "Snakes And Ladders";
+    QTest::newRow("board, title bar") << 2 << false << " Snakes And Ladders";
+  }
+
+  void exitThanksThePlayersAndEndsEverything() {
+    QFETCH(int, screen);
+    QFETCH(bool, byKey);
+    QFETCH(QString, title);
+    WarningWatch warnings;
+    Answerer answerer;
+    screens::Program program;
+    QSignalSpy finished(&program, &screens::Program::finished);
+    program.start();
+    program.intro()->command()->trigger();
+    screens::GameWindow* window = program.title();
+    if (screen >= 1) {
+      find<QAbstractButton>(program.title(), "com")->click();
+      window = program.playerCount();
+    }
+    if (screen == 2) {
+      find<QAbstractButton>(program.playerCount(), "Command1")->click();
+      window = program.board();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    answerer.seen.clear();
+    if (byKey) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_F3);
+    } else {
+      window->close();
+    }
+    QVERIFY(waitFor([&] { return program.ended(); }));
+    QCOMPARE(answerer.seen.size(), 1U);
+    QCOMPARE(answerer.seen[0].text, QStringLiteral("Thanks for playing Vorn"));
+    QCOMPARE(answerer.seen[0].title, title);
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(noWindowShown(program));
+    QVERIFY(allTimersStopped(program));
+    // Nothing happens afterwards.
+    QTest::qWait(30);
+    QCOMPARE(answerer.seen.size(), 1U);
+    QVERIFY(warnings.warnings().isEmpty());
+  }
+};
+
+QTEST_MAIN(Sequence)
+#include "sequence_test.moc"
