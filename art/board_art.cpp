@@ -45,41 +45,98 @@ const std::vector<LadderShape>& ladderShapes() {
 
 const std::vector<SnakeShape>& snakeShapes() {
   static const std::vector<SnakeShape> shapes{
-      {38, 3, SnakeLook::plain, 11,
-       {{38, 0.45, 0.35}, {38, 0.80, 0.62}, {37, 0.45, 0.55}, {24, 0.55, 0.35}, {24, 0.30, 0.75},
-        {23, 0.45, 0.60}, {17, 0.40, 0.25}, {17, 0.55, 0.70}, {3, 0.78, 0.22}}},
-      {55, 49, SnakeLook::banded, 16,
-       {{55, 0.50, 0.30}, {55, 0.40, 0.80}, {46, 0.40, 0.55}, {35, 0.45, 0.40}, {34, 0.50, 0.60},
-        {47, 0.45, 0.55}, {48, 0.50, 0.40}, {33, 0.55, 0.55}, {49, 0.30, 0.62}, {49, 0.58, 0.78},
-        {49, 0.78, 0.50}, {49, 0.55, 0.30}, {49, 0.45, 0.48}}},
-      {65, 62, SnakeLook::thinWavy, 6,
-       {{65, 0.55, 0.38}, {65, 0.10, 0.60}, {64, 0.55, 0.40}, {64, 0.05, 0.60}, {63, 0.55, 0.40},
-        {63, 0.05, 0.60}, {62, 0.60, 0.42}, {62, 0.30, 0.55}}},
-      {73, 70, SnakeLook::spotted, 12,
-       {{73, 0.40, 0.35}, {73, 0.70, 0.75}, {72, 0.55, 0.80}, {72, 0.70, 0.35}, {69, 0.70, 0.25},
-        {69, 0.35, 0.55}, {69, 0.70, 0.82}, {70, 0.45, 0.55}, {70, 0.72, 0.35}}},
-      {97, 82, SnakeLook::diamonds, 15,
-       {{97, 0.50, 0.40}, {84, 0.65, 0.30}, {84, 0.55, 0.85}, {77, 0.40, 0.50}, {78, 0.55, 0.70},
-        {78, 0.30, 0.30}, {83, 0.55, 0.60}, {83, 0.15, 0.45}, {82, 0.55, 0.55}}},
+      {38,
+       3,
+       SnakeLook::plain,
+       11,
+       {{38, 0.45, 0.35},
+        {38, 0.80, 0.62},
+        {37, 0.45, 0.55},
+        {24, 0.55, 0.35},
+        {24, 0.30, 0.75},
+        {23, 0.45, 0.60},
+        {17, 0.40, 0.25},
+        {17, 0.55, 0.70},
+        {3, 0.78, 0.22}}},
+      {55,
+       49,
+       SnakeLook::banded,
+       16,
+       {{55, 0.50, 0.30},
+        {55, 0.40, 0.80},
+        {46, 0.40, 0.55},
+        {35, 0.45, 0.40},
+        {34, 0.50, 0.60},
+        {47, 0.45, 0.55},
+        {48, 0.50, 0.40},
+        {33, 0.55, 0.55},
+        {49, 0.30, 0.62},
+        {49, 0.58, 0.78},
+        {49, 0.78, 0.50},
+        {49, 0.55, 0.30},
+        {49, 0.45, 0.48}}},
+      {65,
+       62,
+       SnakeLook::thinWavy,
+       6,
+       {{65, 0.55, 0.38},
+        {65, 0.10, 0.60},
+        {64, 0.55, 0.40},
+        {64, 0.05, 0.60},
+        {63, 0.55, 0.40},
+        {63, 0.05, 0.60},
+        {62, 0.60, 0.42},
+        {62, 0.30, 0.55}}},
+      {73,
+       70,
+       SnakeLook::spotted,
+       12,
+       {{73, 0.40, 0.35},
+        {73, 0.70, 0.75},
+        {72, 0.55, 0.80},
+        {72, 0.70, 0.35},
+        {69, 0.70, 0.25},
+        {69, 0.35, 0.55},
+        {69, 0.70, 0.82},
+        {70, 0.45, 0.55},
+        {70, 0.72, 0.35}}},
+      {97,
+       82,
+       SnakeLook::diamonds,
+       15,
+       {{97, 0.50, 0.40},
+        {84, 0.65, 0.30},
+        {84, 0.55, 0.85},
+        {77, 0.40, 0.50},
+        {78, 0.55, 0.70},
+        {78, 0.30, 0.30},
+        {83, 0.55, 0.60},
+        {83, 0.15, 0.45},
+        {82, 0.55, 0.55}}},
   };
   return shapes;
 }
 
-PointF at(const Spot& s) { return inSquare(s.square, s.fx, s.fy); }
+PointF at(const Spot& s) {
+  return inSquare(s.square, s.fx, s.fy);
+}
 
-double distance(PointF a, PointF b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(PointF a, PointF b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // A smooth curve through the points (Catmull-Rom), resampled to about one pixel between samples.
 std::vector<PointF> smoothThrough(const std::vector<PointF>& pts) {
   std::vector<PointF> dense;
   const std::size_t n = pts.size();
   if (n < 2) return pts;
-  constexpr int kSteps = 24;
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const PointF p0 = pts[i == 0 ? 0 : i - 1];
     const PointF p1 = pts[i];
     const PointF p2 = pts[i + 1];
     const PointF p3 = pts[std::min(i + 2, n - 1)];
+    // Samples well under a pixel apart, however long the segment.
+    const int kSteps = std::max(24, static_cast<int>(distance(p1, p2) * 8));
     for (int s = 0; s < kSteps; ++s) {
       const double t = static_cast<double>(s) / kSteps;
       const double t2 = t * t;
@@ -109,7 +166,9 @@ std::vector<PointF> smoothThrough(const std::vector<PointF>& pts) {
 
 }  // namespace
 
-int rowOfSquare(int square) { return (square - 1) / 10; }
+int rowOfSquare(int square) {
+  return (square - 1) / 10;
+}
 
 int columnOfSquare(int square) {
   const int k = (square - 1) % 10;

@@ -61,8 +61,8 @@ struct SnakeArt {
   int head = 0;  // the square of the head (the rule's `from`)
   int tail = 0;  // the square of the tail end (the rule's `to`)
   SnakeLook look = SnakeLook::plain;
-  double width = 10;           // body width behind the head; it tapers to a point at the tail
-  std::vector<PointF> spine;   // the body's centre line, head first, tail last, about 1 px apart
+  double width = 10;          // body width behind the head; it tapers to a point at the tail
+  std::vector<PointF> spine;  // the body's centre line, head first, tail last, about 1 px apart
 };
 
 // One shape per ladder and per snake of the rule table, in the table's order.

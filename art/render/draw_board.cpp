@@ -16,13 +16,15 @@
 namespace snl::art {
 namespace {
 
-const QColor kInk(150, 150, 150);        // the pale grey of the line art
-const QColor kPaleFill(246, 246, 246);   // bodies and faces
-const QColor kPattern(206, 206, 206);    // bands, spots and diamonds
-const QColor kPaleBlue(202, 220, 246);   // clothes of the figures
+const QColor kInk(150, 150, 150);       // the pale grey of the line art
+const QColor kPaleFill(246, 246, 246);  // bodies and faces
+const QColor kPattern(206, 206, 206);   // bands, spots and diamonds
+const QColor kPaleBlue(202, 220, 246);  // clothes of the figures
 const QColor kShadow(0, 0, 0, 34);
 
-QPointF qp(PointF p) { return {p.x, p.y}; }
+QPointF qp(PointF p) {
+  return {p.x, p.y};
+}
 
 QPointF unit(QPointF v) {
   const double len = std::hypot(v.x(), v.y());
@@ -32,8 +34,10 @@ QPointF unit(QPointF v) {
 void drawGrid(QPainter& p) {
   // Filled one-pixel strips land exactly on the listed pixels, at 1x and 2x alike.
   const QColor line(40, 40, 40);
-  for (int x : kGridX) p.fillRect(QRectF(x, kGridY.front(), 1, kGridY.back() - kGridY.front() + 1), line);
-  for (int y : kGridY) p.fillRect(QRectF(kGridX.front(), y, kGridX.back() - kGridX.front() + 1, 1), line);
+  for (int x : kGridX)
+    p.fillRect(QRectF(x, kGridY.front(), 1, kGridY.back() - kGridY.front() + 1), line);
+  for (int y : kGridY)
+    p.fillRect(QRectF(kGridX.front(), y, kGridX.back() - kGridX.front() + 1, 1), line);
 }
 
 void drawShadow(QPainter& p, QPointF centre, double rx, double ry) {
@@ -128,8 +132,15 @@ void drawSnake(QPainter& p, const SnakeArt& s) {
       const auto k = static_cast<std::size_t>(i);
       switch (s.look) {
         case SnakeLook::banded:
-          if (i % 9 < 4 && i > 8) {
-            p.drawPolygon(QPolygonF{left[k], left[k + 1], right[k + 1], right[k]});
+          // One polygon per band: quads side by side would leave seams.
+          if (i % 14 == 0 && i > 10 && i + 6 < count) {
+            QPolygonF band;
+            for (auto j = k; j <= k + 6; ++j) band << left[j];
+            for (auto j = k + 7; j-- > k;) band << right[j];
+            p.save();
+            p.setClipping(false);
+            p.drawPolygon(band);
+            p.restore();
           }
           break;
         case SnakeLook::spotted:
@@ -143,9 +154,19 @@ void drawSnake(QPainter& p, const SnakeArt& s) {
             const auto m = k + 5;
             const auto e = k + 10;
             const QPointF l = (left[m] - centre[m]) * 0.78;
+            // Clipped to its own stretch of body, not to the piece, so it stays whole.
+            QPolygonF stretch;
+            for (auto j = k; j <= e; ++j) stretch << left[j];
+            for (auto j = e + 1; j-- > k;) stretch << right[j];
+            p.save();
+            p.setClipPath([&] {
+              QPainterPath c;
+              c.addPolygon(stretch);
+              return c;
+            }());
             p.setPen(QPen(kInk, 0.9));
             p.drawPolygon(QPolygonF{centre[k], centre[m] + l, centre[e], centre[m] - l});
-            p.setPen(Qt::NoPen);
+            p.restore();
           }
           break;
         case SnakeLook::plain:
@@ -323,20 +344,27 @@ void drawLyingMan(QPainter& p, QPointF head, double length) {
   drawHead(p, at(0, 0), 8.5 * s);
 }
 
-void drawNumbers(QPainter& p) {
-  QFont f(QStringLiteral("Liberation Sans"));
+void drawNumbers(QPainter& p, double scale) {
+  QFont f = namedFont(QStringLiteral("Liberation Sans"));
   f.setPixelSize(10);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+  // Crisp, fully black digits: at 1x smoothing would turn strokes this thin into grey.
+  if (scale < 1.5) f.setStyleStrategy(QFont::NoAntialias);
   p.setFont(f);
   p.setPen(Qt::black);
+  const QFontMetricsF metrics(f);
   for (int n = 1; n <= 100; ++n) {
     const RectF r = squareRect(n);
-    p.drawText(QPointF(r.left + 3, r.bottom - 3), QString::number(n));
+    // Digit by digit, with a pixel between them so they never run together.
+    double x = r.left + 3;
+    for (const QChar digit : QString::number(n)) {
+      p.drawText(QPointF(x, r.bottom - 3), QString(digit));
+      x += std::ceil(metrics.horizontalAdvance(digit)) + 1;
+    }
   }
 }
 
 void drawLettering(QPainter& p, double scale) {
-  QFont f(QStringLiteral("Z003"));
+  QFont f = namedFont(QStringLiteral("Z003"));
   f.setPixelSize(100);
   QPainterPath text;
   text.addText(0, 0, f, QStringLiteral("Snakes & Ladders"));
@@ -370,16 +398,16 @@ void drawLettering(QPainter& p, double scale) {
   p.save();
   p.resetTransform();
   // A faint glow of the same colours around the letters, then the letters with softened edges.
-  paintText(shade, 5);
-  QImage glow = blurred(layer, static_cast<int>(8 * scale));
+  paintText(shade, 2);
+  QImage glow = blurred(layer, static_cast<int>(2 * scale));
   {
     QPainter gp(&glow);
     gp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    gp.fillRect(glow.rect(), QColor(0, 0, 0, 110));
+    gp.fillRect(glow.rect(), QColor(0, 0, 0, 120));
   }
   p.drawImage(0, 0, glow);
   paintText(shade, 0);
-  p.drawImage(0, 0, blurred(layer, static_cast<int>(2 * scale)));
+  p.drawImage(0, 0, blurred(layer, static_cast<int>(scale), 1));
   p.restore();
 }
 
@@ -396,20 +424,20 @@ void drawBoard(QPainter& p, double scale) {
     const double dir = foot.right > kGridX[9] ? -1 : 1;
     drawShadow(p, qp(l.footPoint) + QPointF(dir * 20, 4), 30, 9);
   }
-  drawShadow(p, qp(inSquare(9, 0.35, 0.12)) + QPointF(-20, 0), 62, 10);
+  drawShadow(p, qp(inSquare(9, 0.3, 0.18)) + QPointF(-20, 0), 62, 10);
 
-  drawLyingMan(p, qp(inSquare(13, 0.2, 0.9)), 108);
+  drawLyingMan(p, qp(inSquare(13, 0.2, 0.98)), 108);
   for (const LadderArt& l : ladders()) drawLadder(p, l);
 
   drawGirl(p, qp(inSquare(39, 0.68, 0.55)), 78);
   drawSpreadFigure(p, qp(inSquare(57, 1.0, 0.78)), 48);
   drawReachingFigure(p, qp(inSquare(86, 0.72, 0.35)), 76);
-  drawRestingFigure(p, qp(inSquare(91, 0.42, 0.78)), 40);
+  drawRestingFigure(p, qp(inSquare(91, 0.55, 0.92)), 40);
 
   const auto all = snakes();
   for (const SnakeArt& s : all) drawSnake(p, s);
 
-  drawNumbers(p);
+  drawNumbers(p, scale);
   drawLettering(p, scale);
 }
 

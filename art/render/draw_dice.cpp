@@ -42,10 +42,11 @@ void drawDie(QPainter& p, QSize size, int pips) {
 
   // The frame: four slightly uneven strokes.
   const double m = 3;
-  const std::array<QPointF, 4> corner{QPointF(m + jitter.next() * 0.8, m + jitter.next() * 0.8),
-                                      QPointF(w - m + jitter.next() * 0.8, m + jitter.next() * 0.8),
-                                      QPointF(w - m + jitter.next() * 0.8, h - m + jitter.next() * 0.8),
-                                      QPointF(m + jitter.next() * 0.8, h - m + jitter.next() * 0.8)};
+  const std::array<QPointF, 4> corner{
+      QPointF(m + jitter.next() * 0.8, m + jitter.next() * 0.8),
+      QPointF(w - m + jitter.next() * 0.8, m + jitter.next() * 0.8),
+      QPointF(w - m + jitter.next() * 0.8, h - m + jitter.next() * 0.8),
+      QPointF(m + jitter.next() * 0.8, h - m + jitter.next() * 0.8)};
   p.setPen(QPen(Qt::black, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < 4; ++i) {

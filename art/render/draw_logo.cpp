@@ -47,62 +47,84 @@ QPainterPath shieldPath(double s) {
   path.quadTo(QPointF(0, -0.52 * s), QPointF(0.5 * s, -0.62 * s));
   path.lineTo(QPointF(0.5 * s, 0.0));
   path.cubicTo(QPointF(0.5 * s, 0.35 * s), QPointF(0.2 * s, 0.55 * s), QPointF(0, 0.68 * s));
-  path.cubicTo(QPointF(-0.2 * s, 0.55 * s), QPointF(-0.5 * s, 0.35 * s),
-               QPointF(-0.5 * s, 0.0));
+  path.cubicTo(QPointF(-0.2 * s, 0.55 * s), QPointF(-0.5 * s, 0.35 * s), QPointF(-0.5 * s, 0.0));
   path.closeSubpath();
   return path;
 }
 
-// The right half of the eagle (seen from the front), mirrored for the left half.
+// The right half of the eagle (seen from the front), mirrored for the left half: a raised wing
+// with fingered feathers, a neck rising above it to a crowned head with a hooked beak, a tail fan
+// and a leg with talons. Units of the shield's width; y grows downwards.
 QPainterPath eagleHalf(double s) {
   auto P = [s](double x, double y) { return QPointF(x * s, y * s); };
-  QPainterPath half;
-  // Wing: up and out, with a scalloped lower edge of feathers.
-  half.moveTo(P(0.05, -0.12));
-  half.cubicTo(P(0.15, -0.3), P(0.3, -0.38), P(0.42, -0.42));
-  half.lineTo(P(0.4, -0.3));
-  half.lineTo(P(0.44, -0.26));
-  half.lineTo(P(0.4, -0.16));
-  half.lineTo(P(0.43, -0.1));
-  half.lineTo(P(0.37, -0.02));
-  half.lineTo(P(0.38, 0.05));
-  half.lineTo(P(0.3, 0.08));
-  half.lineTo(P(0.29, 0.14));
-  half.lineTo(P(0.2, 0.14));
-  half.lineTo(P(0.08, 0.06));
-  half.closeSubpath();
-  // Neck and head, turned outwards, with a hooked beak.
-  QPainterPath head(P(0.0, -0.1));
-  head.cubicTo(P(0.02, -0.22), P(0.08, -0.3), P(0.1, -0.36));
-  head.cubicTo(P(0.11, -0.42), P(0.17, -0.44), P(0.2, -0.41));
-  head.lineTo(P(0.26, -0.39));
-  head.lineTo(P(0.22, -0.36));
-  head.cubicTo(P(0.17, -0.33), P(0.13, -0.28), P(0.12, -0.2));
-  head.lineTo(P(0.07, -0.06));
-  head.closeSubpath();
-  half = half.united(head);
-  // Tail feathers and a leg with talons.
-  QPainterPath tail(P(0.0, 0.12));
-  tail.lineTo(P(0.09, 0.12));
-  tail.lineTo(P(0.12, 0.3));
-  tail.lineTo(P(0.06, 0.27));
-  tail.lineTo(P(0.04, 0.33));
-  tail.lineTo(P(0.0, 0.3));
+  QPainterPath wing(P(0.05, -0.1));
+  wing.cubicTo(P(0.12, -0.22), P(0.26, -0.3), P(0.41, -0.39));
+  const double tips[][2] = {{0.43, -0.29}, {0.37, -0.26}, {0.43, -0.2}, {0.36, -0.16},
+                            {0.41, -0.1},  {0.33, -0.07}, {0.36, 0.0},  {0.27, 0.0},
+                            {0.28, 0.07},  {0.18, 0.05}};
+  for (const auto& t : tips) wing.lineTo(P(t[0], t[1]));
+  wing.lineTo(P(0.06, 0.04));
+  wing.closeSubpath();
+
+  QPainterPath neck(P(0.0, -0.08));
+  neck.cubicTo(P(0.0, -0.22), P(0.06, -0.33), P(0.1, -0.4));
+  neck.lineTo(P(0.16, -0.37));
+  neck.cubicTo(P(0.12, -0.3), P(0.09, -0.2), P(0.08, -0.08));
+  neck.closeSubpath();
+  QPainterPath head;
+  head.addEllipse(P(0.135, -0.42), 0.05 * s, 0.042 * s);
+  QPainterPath beak(P(0.17, -0.45));
+  beak.quadTo(P(0.24, -0.45), P(0.24, -0.4));
+  beak.lineTo(P(0.215, -0.415));
+  beak.lineTo(P(0.17, -0.4));
+  beak.closeSubpath();
+  QPainterPath crown(P(0.1, -0.455));
+  crown.lineTo(P(0.1, -0.51));
+  crown.lineTo(P(0.12, -0.48));
+  crown.lineTo(P(0.135, -0.525));
+  crown.lineTo(P(0.15, -0.48));
+  crown.lineTo(P(0.17, -0.51));
+  crown.lineTo(P(0.17, -0.455));
+  crown.closeSubpath();
+
+  QPainterPath tail(P(0.0, 0.14));
+  tail.lineTo(P(0.07, 0.14));
+  tail.lineTo(P(0.13, 0.33));
+  tail.lineTo(P(0.08, 0.3));
+  tail.lineTo(P(0.06, 0.36));
+  tail.lineTo(P(0.02, 0.32));
+  tail.lineTo(P(0.0, 0.37));
   tail.closeSubpath();
-  QPainterPath leg(P(0.06, 0.08));
-  leg.lineTo(P(0.16, 0.18));
+  QPainterPath leg(P(0.04, 0.1));
+  leg.lineTo(P(0.15, 0.19));
   leg.lineTo(P(0.2, 0.17));
-  leg.lineTo(P(0.19, 0.22));
-  leg.lineTo(P(0.15, 0.22));
-  leg.lineTo(P(0.06, 0.13));
+  leg.lineTo(P(0.19, 0.21));
+  leg.lineTo(P(0.22, 0.23));
+  leg.lineTo(P(0.17, 0.235));
+  leg.lineTo(P(0.16, 0.26));
+  leg.lineTo(P(0.13, 0.22));
+  leg.lineTo(P(0.04, 0.15));
   leg.closeSubpath();
-  return half.united(tail).united(leg);
+  return wing.united(neck).united(head).united(beak).united(crown).united(tail).united(leg);
+}
+
+// Dark strokes inside the right wing that mark the feathers.
+QPainterPath featherLinesHalf(double s) {
+  auto P = [s](double x, double y) { return QPointF(x * s, y * s); };
+  QPainterPath lines;
+  const double ends[][2] = {{0.37, -0.29}, {0.37, -0.19}, {0.34, -0.1}, {0.3, -0.02}, {0.22, 0.03}};
+  for (const auto& e : ends) {
+    lines.moveTo(P(0.1, -0.07));
+    lines.quadTo(P((0.1 + e[0]) / 2, (e[1] - 0.07) / 2 - 0.03), P(e[0], e[1]));
+  }
+  lines.addEllipse(P(0.14, -0.425), 0.01 * s, 0.01 * s);
+  return lines;
 }
 
 QPainterPath eaglePath(double s) {
   QPainterPath right = eagleHalf(s);
   QPainterPath body;
-  body.addEllipse(QPointF(0, 0.0), 0.09 * s, 0.16 * s);
+  body.addEllipse(QPointF(0, 0.02 * s), 0.08 * s, 0.16 * s);
   QPainterPath left = QTransform::fromScale(-1, 1).map(right);
   return right.united(left).united(body);
 }
@@ -164,14 +186,20 @@ void drawLogo(QPainter& p, QSize size, double scale) {
   // Eagle.
   p.setPen(QPen(QColor(150, 112, 70), 0.006 * s));
   p.setBrush(kPale);
-  p.drawPath(QTransform::fromTranslate(0, 0.03 * s).map(eaglePath(s * 1.05)));
+  const QTransform eagleAt = QTransform::fromTranslate(0, 0.06 * s);
+  p.drawPath(eagleAt.map(eaglePath(s)));
+  const QPainterPath feathers = featherLinesHalf(s);
+  p.setPen(QPen(QColor(120, 84, 50), 0.008 * s, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(eagleAt.map(feathers));
+  p.drawPath((QTransform::fromScale(-1, 1) * eagleAt).map(feathers));
 
   // Swords crossed in front, points up.
   drawSword(p, h * 0.98, 36);
   drawSword(p, h * 0.98, -36);
 
   // The name, across shield and swords.
-  QFont f(QStringLiteral("C059"));
+  QFont f = namedFont(QStringLiteral("C059"));
   f.setBold(true);
   f.setPixelSize(100);
   QPainterPath name;

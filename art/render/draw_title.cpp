@@ -22,8 +22,7 @@ QTransform boardToPicture() {
   QTransform t;
   const QPolygonF square{QPointF(0, 0), QPointF(kCols, 0), QPointF(kCols, kRows),
                          QPointF(0, kRows)};
-  const QPolygonF seen{QPointF(62, 84), QPointF(352, 80), QPointF(452, 214),
-                       QPointF(-70, 220)};
+  const QPolygonF seen{QPointF(62, 84), QPointF(352, 80), QPointF(452, 214), QPointF(-70, 220)};
   QTransform::quadToQuad(square, seen, t);
   return t;
 }
@@ -31,8 +30,8 @@ QTransform boardToPicture() {
 void drawBoardSquares(QPainter& p, const QTransform& t) {
   const std::array<QColor, 6> colours{QColor(255, 222, 40), QColor(250, 120, 180),
                                       QColor(70, 150, 240), QColor(80, 200, 90),
-                                      QColor(235, 60, 50), QColor(255, 255, 255)};
-  QFont f(QStringLiteral("Liberation Sans"));
+                                      QColor(235, 60, 50),  QColor(255, 255, 255)};
+  QFont f = namedFont(QStringLiteral("Liberation Sans"));
   f.setBold(true);
   f.setPixelSize(1);
   for (int r = 0; r < kRows; ++r) {
@@ -43,7 +42,7 @@ void drawBoardSquares(QPainter& p, const QTransform& t) {
       p.drawPolygon(t.map(QPolygonF(cell)));
       const int number = 100 - (r * 10 + (r % 2 == 0 ? c : kCols - 1 - c));
       p.save();
-      p.setTransform(QTransform().translate(c + 0.5, r + 0.5).scale(0.42, 0.42) * t, false);
+      p.setTransform(QTransform().translate(c + 0.5, r + 0.5).scale(0.42, 0.42) * t, true);
       p.setPen(QColor(20, 50, 170));
       p.setFont(f);
       p.drawText(QRectF(-1, -0.7, 2, 1.4), Qt::AlignCenter, QString::number(number));
@@ -199,7 +198,7 @@ void drawTitle(QPainter& p, QSize size, double) {
   p.drawPath(curve);
 
   // The name: its left edge runs off the picture and cuts the first letter.
-  QFont f(QStringLiteral("C059"));
+  QFont f = namedFont(QStringLiteral("C059"));
   f.setBold(true);
   f.setPixelSize(40);
   QPainterPath name;
@@ -207,7 +206,7 @@ void drawTitle(QPainter& p, QSize size, double) {
   const QRectF box = name.boundingRect();
   QTransform place;
   place.translate(-11, 10);
-  place.scale((w + 14) / box.width(), 38 / box.height());
+  place.scale((w + 6) / box.width(), 38 / box.height());
   place.translate(-box.left(), -box.top());
   const QPainterPath placed = place.map(name);
   p.setPen(QPen(QColor(10, 30, 100), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -21,9 +21,7 @@ using Draw = std::function<void(QPainter&, QSize, double)>;
 
 std::map<std::string, Draw> drawingsByName() {
   using namespace snl::art;
-  auto die = [](int pips) {
-    return [pips](QPainter& p, QSize s, double) { drawDie(p, s, pips); };
-  };
+  auto die = [](int pips) { return [pips](QPainter& p, QSize s, double) { drawDie(p, s, pips); }; };
   auto pawn = [](QColor c) { return [c](QPainter& p, QSize s, double) { drawPawn(p, s, c); }; };
   return {
       {"board", [](QPainter& p, QSize, double scale) { drawBoard(p, scale); }},

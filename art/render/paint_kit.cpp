@@ -1,8 +1,10 @@
 #include "paint_kit.h"
 
+#include <QFontInfo>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace snl::art {
@@ -41,10 +43,10 @@ void boxBlur(QImage& img, int r) {
 
 }  // namespace
 
-QImage blurred(const QImage& image, int radius) {
+QImage blurred(const QImage& image, int radius, int passes) {
   QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const int r = std::max(1, radius / 2);
-  for (int i = 0; i < 3; ++i) boxBlur(out, r);
+  const int r = std::max(1, radius);
+  for (int i = 0; i < passes; ++i) boxBlur(out, r);
   return out;
 }
 
@@ -61,8 +63,10 @@ QPainterPath wobblyEllipse(QPointF centre, double rx, double ry, Jitter& jitter,
                       bump[static_cast<std::size_t>((i + kPoints - 1) % kPoints)]) /
                      4.0;
     const QPointF p(centre.x() + rx * k * std::cos(a), centre.y() + ry * k * std::sin(a));
-    if (i == 0) path.moveTo(p);
-    else path.lineTo(p);
+    if (i == 0)
+      path.moveTo(p);
+    else
+      path.lineTo(p);
   }
   path.closeSubpath();
   return path;
@@ -96,6 +100,16 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                           static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
                           static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t),
                           static_cast<float>(a.alphaF() * (1 - t) + b.alphaF() * t));
+}
+
+QFont namedFont(const QString& family) {
+  QFont font(family);
+  // Families installed by several foundries come back as "Name [foundry]".
+  if (!QFontInfo(font).family().startsWith(family)) {
+    std::fprintf(stderr, "warning: font \"%s\" is not installed; drawing with \"%s\"\n",
+                 qPrintable(family), qPrintable(QFontInfo(font).family()));
+  }
+  return font;
 }
 
 }  // namespace snl::art

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
@@ -26,8 +27,9 @@ class Jitter {
   std::uint32_t state_;
 };
 
-// A soft copy of an image: three box blurs, close to a Gaussian of about `radius` pixels.
-QImage blurred(const QImage& image, int radius);
+// A soft copy of an image: `passes` box blurs of `radius` pixels each way (three come close
+// to a Gaussian).
+QImage blurred(const QImage& image, int radius, int passes = 3);
 
 // A closed outline that wobbles a little around an ellipse, for hand-drawn round shapes.
 QPainterPath wobblyEllipse(QPointF centre, double rx, double ry, Jitter& jitter, double amount);
@@ -44,5 +46,9 @@ class Mottle {
 };
 
 QColor mix(const QColor& a, const QColor& b, double t);
+
+// A font of the named family. Says so on stderr when the family is not installed, since Qt
+// would quietly draw with another one (see scripts/packages.txt for the font packages).
+QFont namedFont(const QString& family);
 
 }  // namespace snl::art
