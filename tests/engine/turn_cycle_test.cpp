@@ -173,3 +173,24 @@ TEST(AfterRoll, AnUnmatchedCombinationChangesNothing) {
 
 }  // namespace
 }  // namespace snl::testing
+
+namespace snl::testing {
+namespace {
+
+TEST(Games, TwoGamesInOneProcessKeepToThemselves) {
+  Table first(2);
+  Table second(4);
+  first.game.begClick();
+  first.roll(3);
+  EXPECT_EQ(first.game.state().redstart, 3);
+  EXPECT_EQ(second.game.state().phase, 0);
+  EXPECT_EQ(second.game.state().redstart, 0);
+  second.game.begClick();
+  second.roll(5);
+  EXPECT_EQ(second.game.state().redstart, 5);
+  EXPECT_EQ(first.game.state().redstart, 3);
+  EXPECT_EQ(first.game.state().selected, Colour::blue);
+}
+
+}  // namespace
+}  // namespace snl::testing

@@ -1,0 +1,12 @@
+# Fails when a source of the engine includes a Qt header: the engine is plain C++.
+file(GLOB sources "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
+  if(includes)
+    message(FATAL_ERROR "${source} includes Qt: ${includes}")
+  endif()
+endforeach()
+list(LENGTH sources count)
+if(count LESS 10)
+  message(FATAL_ERROR "found only ${count} engine sources in ${ENGINE_DIR}")
+endif()
