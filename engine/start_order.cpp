@@ -1,7 +1,5 @@
 #include "start_order.h"
 
-#include <algorithm>
-
 #include "game.h"
 
 namespace snl {
@@ -9,14 +7,16 @@ namespace snl {
 std::optional<std::array<Colour, 4>> rankStartOrder(int players,
                                                     const std::array<int, 4>& rolls) {
   const auto count = static_cast<std::size_t>(players);
-  std::array<std::size_t, 4> seatsByRoll{0, 1, 2, 3};
-  std::sort(seatsByRoll.begin(), seatsByRoll.begin() + static_cast<std::ptrdiff_t>(count),
-            [&rolls](std::size_t a, std::size_t b) { return rolls[a] > rolls[b]; });
-  for (std::size_t i = 1; i < count; ++i) {
-    if (rolls[seatsByRoll[i - 1]] == rolls[seatsByRoll[i]]) return std::nullopt;
-  }
   std::array<Colour, 4> order{};
-  for (std::size_t i = 0; i < count; ++i) order[i] = seats()[seatsByRoll[i]].colour;
+  for (std::size_t i = 0; i < count; ++i) {
+    // A colour's place in the order is the number of colours that rolled higher.
+    std::size_t higher = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+      if (j != i && rolls[j] == rolls[i]) return std::nullopt;
+      if (rolls[j] > rolls[i]) ++higher;
+    }
+    order[higher] = seats()[i].colour;
+  }
   return order;
 }
 

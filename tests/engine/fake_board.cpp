@@ -25,19 +25,19 @@ std::string FakeBoard::name(Piece p) {
 
 void FakeBoard::showMessage(std::string_view text) {
   const std::string message(text);
-  log.push_back("msg:" + message);
+  note("msg:" + message);
   messages.push_back(message);
   if (onMessage) onMessage(message);
 }
 
 void FakeBoard::setEnabled(Button button, bool on) {
   enabled[static_cast<std::size_t>(button)] = on;
-  log.push_back(std::string(on ? "enable:" : "disable:") + (button == Button::beg ? "beg" : "roll"));
+  note(std::string(on ? "enable:" : "disable:") + (button == Button::beg ? "beg" : "roll"));
 }
 
 void FakeBoard::showDieFace(int pips) {
   face = pips;
-  log.push_back("face:" + std::to_string(pips));
+  note("face:" + std::to_string(pips));
 }
 
 Point FakeBoard::anchor(int square) const {
@@ -47,18 +47,18 @@ Point FakeBoard::anchor(int square) const {
 
 void FakeBoard::placePiece(Piece p, Point where) {
   piece[index(p)] = where;
-  log.push_back("place:" + name(p) + "@" + std::to_string(where.left) + "," +
+  note("place:" + name(p) + "@" + std::to_string(where.left) + "," +
                 std::to_string(where.top));
 }
 
 void FakeBoard::hidePiece(Piece p) {
   visible[index(p)] = false;
-  log.push_back("hide:" + name(p));
+  note("hide:" + name(p));
 }
 
 void FakeBoard::endProgram() {
   ++endCalls;
-  log.push_back("end");
+  note("end");
 }
 
 void Table::counterTo(int value) {

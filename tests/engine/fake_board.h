@@ -39,7 +39,8 @@ class FakeBoard : public Board {
   // Runs while a box is open, with the box's text; the box closes when it returns.
   std::function<void(const std::string&)> onMessage;
 
-  std::vector<std::string> log;       // every call, in order
+  std::vector<std::string> log;       // every call, in order, while `logging`
+  bool logging = true;
   std::vector<std::string> messages;  // texts of the boxes shown
   mutable std::set<int> anchorsRead;
   std::array<Point, 4> piece{};
@@ -54,7 +55,10 @@ class FakeBoard : public Board {
   static constexpr std::size_t index(Piece p) { return static_cast<std::size_t>(p); }
 
  private:
-  void record(const std::string& what, Timer timer) { log.push_back(what + ":" + name(timer)); }
+  void record(const std::string& what, Timer timer) { note(what + ":" + name(timer)); }
+  void note(std::string entry) {
+    if (logging) log.push_back(std::move(entry));
+  }
   std::array<bool, kTimerCount> running_{};
 };
 

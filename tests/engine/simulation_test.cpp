@@ -24,6 +24,7 @@ class RandomGame {
  public:
   RandomGame(int players, std::uint32_t seed) : rng_(seed), table_(players), players_(players) {
     table_.board.onMessage = [this](const std::string& text) { whileOpen(text); };
+    table_.board.logging = false;  // millions of calls: keep only what the checks read
   }
 
   // Plays until the end; returns what went wrong, or an empty text.
@@ -37,10 +38,7 @@ class RandomGame {
 
  private:
   void randomEvent(Coverage& coverage) {
-    // Weighted: the die counter ticks most, then the animation, then everything else.
-    static constexpr std::array<int, 12> kWeights{6, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
-    const int which = pick(rng_);
+    const int which = pick_(rng_);
     const GameState before = table_.game.state();
     Colour moved = Colour::none;
     switch (which) {
@@ -160,6 +158,8 @@ class RandomGame {
   }
 
   std::mt19937 rng_;
+  // Weighted: the die counter ticks most, then the animation, then everything else.
+  std::discrete_distribution<int> pick_{6, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   Table table_;
   int players_;
   int depth_ = 0;
