@@ -4,7 +4,9 @@
 
 namespace snl {
 
-std::string endOfRollMessage(int value) { return "You got a " + std::to_string(value); }
+std::string endOfRollMessage(int value) {
+  return "You got a " + std::to_string(value);
+}
 
 void Game::timer2Tick() {
   TickScope scope(*this, Timer::timer2);

@@ -9,7 +9,9 @@ inline constexpr int kFaces = 6;
 inline constexpr int kRollFrames = 10;
 
 // The next value of the counter: 1, 2, ... 6, 1, ...
-constexpr int nextDieValue(int dice) { return dice >= kFaces ? 1 : dice + 1; }
+constexpr int nextDieValue(int dice) {
+  return dice >= kFaces ? 1 : dice + 1;
+}
 
 // "You got a 1" to "You got a 6".
 std::string endOfRollMessage(int value);

@@ -6,12 +6,15 @@
 
 namespace snl {
 
-Game::Game(Board& board, int players) : board_(board) { state_.pl = players; }
+Game::Game(Board& board, int players) : board_(board) {
+  state_.pl = players;
+}
 
 Game::TickScope::TickScope(Game& game, Timer timer)
     : game_(game),
       timer_(timer),
-      entered_(!game.ended_ && !game.won_ && !game.busy_[index(timer)] && game.board_.timerRunning(timer)) {
+      entered_(!game.ended_ && !game.won_ && !game.busy_[index(timer)] &&
+               game.board_.timerRunning(timer)) {
   if (entered_) game_.busy_[index(timer_)] = true;
 }
 

@@ -18,15 +18,19 @@ constexpr std::array<Seat, 4> kSeats{{
 }};
 
 constexpr std::array<std::string_view, 17> kFieldNames{
-    "pl",       "phase",    "selected", "redplace", "blueplace", "yelplace",
-    "greplace", "redstart", "bluestart", "yelstart", "grestart", "fir",
-    "sec",      "thi",      "fort",     "scnds",    "dice"};
+    "pl",       "phase",    "selected",  "redplace", "blueplace", "yelplace",
+    "greplace", "redstart", "bluestart", "yelstart", "grestart",  "fir",
+    "sec",      "thi",      "fort",      "scnds",    "dice"};
 
-std::string digits(int value) { return std::to_string(value); }
+std::string digits(int value) {
+  return std::to_string(value);
+}
 
 }  // namespace
 
-std::span<const Seat, 4> seats() { return kSeats; }
+std::span<const Seat, 4> seats() {
+  return kSeats;
+}
 
 const Seat* seatOf(Colour colour) {
   const auto* seat = std::find_if(kSeats.begin(), kSeats.end(),
@@ -40,8 +44,8 @@ std::string_view colourText(Colour colour) {
 }
 
 Colour colourFromText(std::string_view text) {
-  const auto* seat = std::find_if(kSeats.begin(), kSeats.end(),
-                                  [text](const Seat& s) { return s.text == text; });
+  const auto* seat =
+      std::find_if(kSeats.begin(), kSeats.end(), [text](const Seat& s) { return s.text == text; });
   return seat == kSeats.end() ? Colour::none : seat->colour;
 }
 
@@ -67,7 +71,9 @@ std::optional<std::string> GameState::text(std::string_view name) const {
   return std::nullopt;
 }
 
-std::span<const std::string_view> fieldNames() { return kFieldNames; }
+std::span<const std::string_view> fieldNames() {
+  return kFieldNames;
+}
 
 std::optional<std::string> brokenInvariant(const GameState& s) {
   if (s.dice < 1 || s.dice > 6) return "dice is " + digits(s.dice);

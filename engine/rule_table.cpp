@@ -40,7 +40,9 @@ std::string_view messageFor(Square kind) {
 
 }  // namespace
 
-std::span<const RuleEntry> ruleEntries() { return kEntries; }
+std::span<const RuleEntry> ruleEntries() {
+  return kEntries;
+}
 
 Effect lookup(int place) {
   const auto* entry = std::find_if(kEntries.begin(), kEntries.end(),

@@ -17,8 +17,8 @@ enum class Square { none, plain, ladder, snake, goal, overshoot };
 
 struct Effect {
   Square kind = Square::none;
-  int to = 0;                    // the square the piece stands on or is sent to
-  std::string_view message;      // ladder, snake or overshoot message; empty otherwise
+  int to = 0;                // the square the piece stands on or is sent to
+  std::string_view message;  // ladder, snake or overshoot message; empty otherwise
   friend bool operator==(const Effect&, const Effect&) = default;
 };
 

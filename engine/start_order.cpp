@@ -4,8 +4,7 @@
 
 namespace snl {
 
-std::optional<std::array<Colour, 4>> rankStartOrder(int players,
-                                                    const std::array<int, 4>& rolls) {
+std::optional<std::array<Colour, 4>> rankStartOrder(int players, const std::array<int, 4>& rolls) {
   const auto count = static_cast<std::size_t>(players);
   std::array<Colour, 4> order{};
   for (std::size_t i = 0; i < count; ++i) {

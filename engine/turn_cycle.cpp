@@ -7,7 +7,8 @@ namespace snl {
 Colour nextInOrder(const GameState& state, Colour current) {
   const auto order = state.order();
   for (int i = 0; i + 1 < state.pl; ++i) {
-    if (order[static_cast<std::size_t>(i)] == current) return order[static_cast<std::size_t>(i + 1)];
+    if (order[static_cast<std::size_t>(i)] == current)
+      return order[static_cast<std::size_t>(i) + 1];
   }
   return state.fir;
 }

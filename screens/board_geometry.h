@@ -21,7 +21,9 @@ inline constexpr int kAnchorWidth = 495;
 inline constexpr int kAnchorHeight = 375;
 
 // Row 0 is the bottom row; column 0 the leftmost. Rows alternate direction.
-constexpr int rowOf(int square) { return (square - 1) / 10; }
+constexpr int rowOf(int square) {
+  return (square - 1) / 10;
+}
 constexpr int columnOf(int square) {
   const int k = (square - 1) % 10;
   return rowOf(square) % 2 == 0 ? k : 9 - k;

@@ -120,13 +120,15 @@ BoardScreen::BoardScreen(Program& program, int players)
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
-  for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
-                  Timer::timstr}) {
+  for (Timer t :
+       {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr}) {
     startTimer(t);
   }
 }
 
-BoardScreen::~BoardScreen() { stopTimers(); }
+BoardScreen::~BoardScreen() {
+  stopTimers();
+}
 
 void BoardScreen::stopTimers() {
   for (auto& timer : timers_) {
@@ -143,7 +145,9 @@ void BoardScreen::startTimer(Timer t) {
   if (!program_.ended()) timer(t).start();
 }
 
-void BoardScreen::stopTimer(Timer t) { timer(t).stop(); }
+void BoardScreen::stopTimer(Timer t) {
+  timer(t).stop();
+}
 
 bool BoardScreen::timerRunning(Timer t) const {
   return timers_[static_cast<std::size_t>(t)]->isActive();
@@ -175,7 +179,9 @@ void BoardScreen::hidePiece(Piece p) {
   if (!piece(p)->isHidden()) piece(p)->hide();
 }
 
-void BoardScreen::endProgram() { program_.end(); }
+void BoardScreen::endProgram() {
+  program_.end();
+}
 
 void BoardScreen::onCommand() {
   screens::showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,

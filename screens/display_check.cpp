@@ -1,6 +1,9 @@
 #include "display_check.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace snl::screens {
@@ -22,6 +25,15 @@ std::optional<std::string> displayProblem() {
   }
   if (!hasX11 && !hasWayland) {
     return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  }
+  // Qt's X11 platform aborts when DISPLAY names no server it can reach: try it first.
+  const bool xcbChosen = chosen.empty() ? !hasWayland : chosen.starts_with("xcb");
+  if (xcbChosen && hasX11) {
+    xcb_connection_t* connection = xcb_connect(x11, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reached)
+      return "cannot open the display " + std::string(x11) + ": no X server answers there";
   }
   return std::nullopt;
 }

@@ -24,6 +24,9 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
 
   auto* menu = menuBar()->addMenu(look.menuCaption);
   menu->setObjectName(look.menuName);
+  menu->setAccessibleName(look.menuCaption);
+  menu->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(
+      look.commandCaption, QKeySequence(look.shortcut).toString(QKeySequence::NativeText)));
   command_ = menu->addAction(look.commandCaption);
   command_->setObjectName(look.commandName);
   command_->setShortcut(QKeySequence(look.shortcut));
@@ -36,9 +39,13 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   resize(px(look.restoredWidth), px(look.restoredHeight) + menuBar()->sizeHint().height());
 }
 
-void GameWindow::enter() { showMaximized(); }
+void GameWindow::enter() {
+  showMaximized();
+}
 
-bool GameWindow::accepting() const { return !program_.ended() && openMessageBoxes() == 0; }
+bool GameWindow::accepting() const {
+  return !program_.ended() && openMessageBoxes() == 0;
+}
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

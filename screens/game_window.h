@@ -10,14 +10,14 @@ namespace snl::screens {
 class Program;
 
 struct WindowLook {
-  const char* name;          // the window's own name: st, strt, pla, intr
+  const char* name;  // the window's own name: st, strt, pla, intr
   const char* caption;
-  unsigned backColour;       // &H00BBGGRR&
-  int restoredWidth;         // client size when restored, in twips
+  unsigned backColour;  // &H00BBGGRR&
+  int restoredWidth;    // client size when restored, in twips
   int restoredHeight;
-  const char* menuName;      // the one top entry: its name and its caption (an instruction)
+  const char* menuName;  // the one top entry: its name and its caption (an instruction)
   const char* menuCaption;
-  const char* commandName;   // its one command
+  const char* commandName;  // its one command
   const char* commandCaption;
   Qt::Key shortcut;
 };

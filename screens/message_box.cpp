@@ -34,8 +34,12 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   --open;
 }
 
-int openMessageBoxes() { return open; }
+int openMessageBoxes() {
+  return open;
+}
 
-void setMessageObserver(std::function<void(QMessageBox*)> o) { observer = std::move(o); }
+void setMessageObserver(std::function<void(QMessageBox*)> o) {
+  observer = std::move(o);
+}
 
 }  // namespace snl::screens

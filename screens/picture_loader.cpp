@@ -8,7 +8,8 @@
 namespace snl::screens {
 
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
-  const QString base = QStringLiteral(":/art/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+  const QString base =
+      QStringLiteral(":/art/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
   if (devicePixelRatio > 1.0) {
     QPixmap sharp(base + QStringLiteral("@2x.jpg"));
     if (!sharp.isNull()) {

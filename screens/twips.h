@@ -13,7 +13,9 @@ constexpr int px(int twips) {
   return twips >= 0 ? (twips + geometry::kTwipsPerPixel / 2) / geometry::kTwipsPerPixel
                     : -((-twips + geometry::kTwipsPerPixel / 2) / geometry::kTwipsPerPixel);
 }
-constexpr int twips(int pixels) { return pixels * geometry::kTwipsPerPixel; }
+constexpr int twips(int pixels) {
+  return pixels * geometry::kTwipsPerPixel;
+}
 
 inline QRect rectTw(int left, int top, int width, int height) {
   return {px(left), px(top), px(width), px(height)};

@@ -86,10 +86,10 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     Colour selected;
     const char* message;
   };
-  for (const Case& c : {Case{Colour::red, "Red rolled the die"},
-                        Case{Colour::blue, "Blue rolled the die"},
-                        Case{Colour::yellow, "Yellow rolled the die"},
-                        Case{Colour::green, "Green rolled the die"}}) {
+  for (const Case& c :
+       {Case{Colour::red, "Red rolled the die"}, Case{Colour::blue, "Blue rolled the die"},
+        Case{Colour::yellow, "Yellow rolled the die"},
+        Case{Colour::green, "Green rolled the die"}}) {
     Table t(4);
     t.game.begClick();
     t.game.state().selected = c.selected;

@@ -6,15 +6,15 @@ namespace snl::testing {
 
 FakeBoard::FakeBoard() : piece(kStartSpots) {
   // Running from the board screen's creation: the movers, the die counter and timstr.
-  for (Timer t : {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2,
-                  Timer::timstr}) {
+  for (Timer t :
+       {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2, Timer::timstr}) {
     running_[index(t)] = true;
   }
 }
 
 std::string FakeBoard::name(Timer timer) {
-  static const std::array<std::string, kTimerCount> names{
-      "redm", "bluem", "yelm", "grem", "timcheck", "rollit", "timer2", "timstr"};
+  static const std::array<std::string, kTimerCount> names{"redm",     "bluem",  "yelm",   "grem",
+                                                          "timcheck", "rollit", "timer2", "timstr"};
   return names[index(timer)];
 }
 
@@ -47,8 +47,7 @@ Point FakeBoard::anchor(int square) const {
 
 void FakeBoard::placePiece(Piece p, Point where) {
   piece[index(p)] = where;
-  note("place:" + name(p) + "@" + std::to_string(where.left) + "," +
-                std::to_string(where.top));
+  note("place:" + name(p) + "@" + std::to_string(where.left) + "," + std::to_string(where.top));
 }
 
 void FakeBoard::hidePiece(Piece p) {

@@ -26,8 +26,14 @@ class FakeBoard : public Board {
   FakeBoard();
 
   void showMessage(std::string_view text) override;
-  void startTimer(Timer timer) override { running_[index(timer)] = true; record("start", timer); }
-  void stopTimer(Timer timer) override { running_[index(timer)] = false; record("stop", timer); }
+  void startTimer(Timer timer) override {
+    running_[index(timer)] = true;
+    record("start", timer);
+  }
+  void stopTimer(Timer timer) override {
+    running_[index(timer)] = false;
+    record("stop", timer);
+  }
   [[nodiscard]] bool timerRunning(Timer timer) const override { return running_[index(timer)]; }
   void setEnabled(Button button, bool enabled) override;
   void showDieFace(int pips) override;
@@ -39,7 +45,7 @@ class FakeBoard : public Board {
   // Runs while a box is open, with the box's text; the box closes when it returns.
   std::function<void(const std::string&)> onMessage;
 
-  std::vector<std::string> log;       // every call, in order, while `logging`
+  std::vector<std::string> log;  // every call, in order, while `logging`
   bool logging = true;
   std::vector<std::string> messages;  // texts of the boxes shown
   mutable std::set<int> anchorsRead;
@@ -80,6 +86,7 @@ struct Table {
 };
 
 // Where the pieces start, beside the board.
-inline constexpr std::array<Point, 4> kStartSpots{{{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
+inline constexpr std::array<Point, 4> kStartSpots{
+    {{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
 
 }  // namespace snl::testing

@@ -8,10 +8,10 @@ namespace {
 TEST(GameState, StartsWithTheInitialTexts) {
   GameState s;
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"pl", ""},        {"phase", "0"},     {"selected", ""},  {"redplace", "0"},
+      {"pl", ""},         {"phase", "0"},    {"selected", ""},  {"redplace", "0"},
       {"blueplace", "0"}, {"yelplace", "0"}, {"greplace", "0"}, {"redstart", "0"},
       {"bluestart", "0"}, {"yelstart", "0"}, {"grestart", "0"}, {"fir", ""},
-      {"sec", ""},       {"thi", ""},        {"fort", ""},      {"scnds", "0"},
+      {"sec", ""},        {"thi", ""},       {"fort", ""},      {"scnds", "0"},
       {"dice", "1"}};
   ASSERT_EQ(fieldNames().size(), expected.size());
   for (const auto& [name, text] : expected) EXPECT_EQ(s.text(name), text) << name;

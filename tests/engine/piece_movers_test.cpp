@@ -117,8 +117,8 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
     t.board.log.clear();
     t.board.messages.clear();
     t.game.moverTick(seat.colour);
-    EXPECT_EQ(t.board.messages,
-              (std::vector<std::string>{std::string(seat.winMessage), std::string(kClosingMessage)}));
+    EXPECT_EQ(t.board.messages, (std::vector<std::string>{std::string(seat.winMessage),
+                                                          std::string(kClosingMessage)}));
     EXPECT_EQ(t.board.log.back(), "end");
     EXPECT_TRUE(t.game.ended());
     // Every later event is a no-op.
@@ -219,9 +219,9 @@ TEST(Timstr, HidesThePiecesOfColoursNotSeated) {
     std::array<bool, 4> visible;
     std::vector<std::string> hides;
   };
-  for (const Case& c : {Case{2, {true, true, false, false}, {"hide:greP", "hide:yelP"}},
-                        Case{3, {true, true, true, false}, {"hide:greP"}},
-                        Case{4, {true, true, true, true}, {}}}) {
+  for (const Case& c :
+       {Case{2, {true, true, false, false}, {"hide:greP", "hide:yelP"}},
+        Case{3, {true, true, true, false}, {"hide:greP"}}, Case{4, {true, true, true, true}, {}}}) {
     Table t(c.players);
     t.game.timstrTick();
     EXPECT_EQ(t.board.visible, c.visible) << c.players;

@@ -42,16 +42,38 @@ class RandomGame {
     const GameState before = table_.game.state();
     Colour moved = Colour::none;
     switch (which) {
-      case 0: table_.game.tick(Timer::timer2); break;
-      case 1: table_.game.tick(Timer::rollit); break;
-      case 2: table_.game.tick(Timer::timcheck); break;
-      case 3: moved = Colour::red; break;
-      case 4: moved = Colour::blue; break;
-      case 5: moved = Colour::yellow; break;
-      case 6: moved = Colour::green; break;
-      case 7: table_.game.tick(Timer::timstr); break;
-      case 8: case 9: case 10: table_.game.click(Button::roll); break;
-      default: table_.game.click(Button::beg); break;
+      case 0:
+        table_.game.tick(Timer::timer2);
+        break;
+      case 1:
+        table_.game.tick(Timer::rollit);
+        break;
+      case 2:
+        table_.game.tick(Timer::timcheck);
+        break;
+      case 3:
+        moved = Colour::red;
+        break;
+      case 4:
+        moved = Colour::blue;
+        break;
+      case 5:
+        moved = Colour::yellow;
+        break;
+      case 6:
+        moved = Colour::green;
+        break;
+      case 7:
+        table_.game.tick(Timer::timstr);
+        break;
+      case 8:
+      case 9:
+      case 10:
+        table_.game.click(Button::roll);
+        break;
+      default:
+        table_.game.click(Button::beg);
+        break;
     }
     if (moved != Colour::none) {
       table_.game.tick(seatOf(moved)->mover);
@@ -99,9 +121,12 @@ class RandomGame {
     const Effect at = lookup(now);
     if (at.kind == Square::plain && now == from &&
         table_.board.piece[FakeBoard::index(seat.piece)] != geometry::anchorOf(now)) {
-      fail("a piece is not on its square: " + std::string(seat.text) + " at " + std::to_string(now) +
-           " depth " + std::to_string(depth_) + " open " + std::to_string(table_.game.openMessages()) +
-           " piece " + std::to_string(table_.board.piece[0].left) + "," + std::to_string(table_.board.piece[0].top) + " log " + table_.board.log.back() + " last " + (messages_.empty() ? "" : messages_.back()));
+      fail("a piece is not on its square: " + std::string(seat.text) + " at " +
+           std::to_string(now) + " depth " + std::to_string(depth_) + " open " +
+           std::to_string(table_.game.openMessages()) + " piece " +
+           std::to_string(table_.board.piece[0].left) + "," +
+           std::to_string(table_.board.piece[0].top) + " log " + table_.board.log.back() +
+           " last " + (messages_.empty() ? "" : messages_.back()));
     }
   }
 
@@ -133,12 +158,14 @@ class RandomGame {
     if (messages_.size() < 2 || messages_.back() != kClosingMessage ||
         messages_[messages_.size() - 2].find("has won this game") == std::string::npos) {
       std::string last;
-      for (std::size_t i = messages_.size() > 5 ? messages_.size() - 5 : 0; i < messages_.size(); ++i) {
+      for (std::size_t i = messages_.size() > 5 ? messages_.size() - 5 : 0; i < messages_.size();
+           ++i) {
         last += " | " + messages_[i];
       }
       return "the game did not end with the win and the closing message:" + last;
     }
-    if (table_.board.endCalls != 1) return "the program ended " + std::to_string(table_.board.endCalls) + " times";
+    if (table_.board.endCalls != 1)
+      return "the program ended " + std::to_string(table_.board.endCalls) + " times";
     const GameState& s = table_.game.state();
     const Seat* winner = nullptr;
     for (const Seat& seat : seats()) {

@@ -62,8 +62,7 @@ TEST_P(Decision, RanksHighestFirstOrDeclaresATie) {
 INSTANTIATE_TEST_SUITE_P(
     Contests, Decision,
     ::testing::Values(DecisionCase{2, {5, 3}, {C::red, C::blue}},
-                      DecisionCase{2, {2, 6}, {C::blue, C::red}},
-                      DecisionCase{2, {4, 4}, {}},
+                      DecisionCase{2, {2, 6}, {C::blue, C::red}}, DecisionCase{2, {4, 4}, {}},
                       DecisionCase{3, {3, 6, 1}, {C::blue, C::red, C::yellow}},
                       DecisionCase{3, {1, 2, 6}, {C::yellow, C::blue, C::red}},
                       DecisionCase{3, {6, 2, 2}, {}},  // a tie below the highest roll
@@ -71,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionCase{4, {2, 3, 6, 4}, {C::yellow, C::green, C::blue, C::red}},
                       DecisionCase{4, {1, 6, 5, 2}, {C::blue, C::yellow, C::green, C::red}},
                       DecisionCase{4, {6, 5, 4, 3}, {C::red, C::blue, C::yellow, C::green}},
-                      DecisionCase{4, {6, 5, 1, 1}, {}},
-                      DecisionCase{4, {3, 1, 2, 3}, {}}));
+                      DecisionCase{4, {6, 5, 1, 1}, {}}, DecisionCase{4, {3, 1, 2, 3}, {}}));
 
 TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
   Table t(3);

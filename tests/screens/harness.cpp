@@ -29,7 +29,9 @@ WarningWatch::WarningWatch() {
   previous = qInstallMessageHandler(handler);
 }
 
-WarningWatch::~WarningWatch() { qInstallMessageHandler(previous); }
+WarningWatch::~WarningWatch() {
+  qInstallMessageHandler(previous);
+}
 
 QStringList WarningWatch::warnings() const {
   const std::lock_guard lock(mutex);

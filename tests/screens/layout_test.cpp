@@ -69,8 +69,8 @@ bool fits(QWidget* w) {
   const QFontMetrics metrics(w->font());
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->wordWrap()) {
-      const QRect needed = metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap,
-                                                label->text());
+      const QRect needed =
+          metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
       return needed.height() <= label->contentsRect().height() &&
              needed.width() <= label->contentsRect().width();
     }
@@ -141,18 +141,30 @@ class Layout : public QObject {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QSize>("restored");
     QTest::addColumn<unsigned>("back");
-    QTest::newRow("intro") << "intr" << "BRINDOR" << "Press F2 to skip the introduction"
-                           << "Skip Intro" << "SKP" << QKeySequence(Qt::Key_F2)
-                           << QSize(px(10710), px(8715)) << 0x000000U;  // skipped before its first step
-    QTest::newRow("title") << "st" << "Snakes And Ladders" << "Press F3 to end this program"
-                           << "Exit" << "AGJS" << QKeySequence(Qt::Key_F3)
-                           << QSize(px(13110), px(9495)) << 0x00C000U;
-    QTest::newRow("count") << "strt" << "Player Selection" << "Press F3 to end this program"
-                           << "Exit" << "dja" << QKeySequence(Qt::Key_F3)
-                           << QSize(px(4680), px(3090)) << 0x00C000U;
-    QTest::newRow("board") << "pla" << "Snakes And Ladders" << "Press F3 to end this program"
-                           << "Exit" << "adf" << QKeySequence(Qt::Key_F3)
-                           << QSize(px(4680), px(3090)) << 0x00C000U;
+    QTest::newRow("intro") << "intr"
+                           << "BRINDOR"
+                           << "Press F2 to skip the introduction"
+                           << "Skip Intro"
+                           << "SKP" << QKeySequence(Qt::Key_F2) << QSize(px(10710), px(8715))
+                           << 0x000000U;  // skipped before its first step
+    QTest::newRow("title") << "st"
+                           << "Snakes And Ladders"
+                           << "Press F3 to end this program"
+                           << "Exit"
+                           << "AGJS" << QKeySequence(Qt::Key_F3) << QSize(px(13110), px(9495))
+                           << 0x00C000U;
+    QTest::newRow("count") << "strt"
+                           << "Player Selection"
+                           << "Press F3 to end this program"
+                           << "Exit"
+                           << "dja" << QKeySequence(Qt::Key_F3) << QSize(px(4680), px(3090))
+                           << 0x00C000U;
+    QTest::newRow("board") << "pla"
+                           << "Snakes And Ladders"
+                           << "Press F3 to end this program"
+                           << "Exit"
+                           << "adf" << QKeySequence(Qt::Key_F3) << QSize(px(4680), px(3090))
+                           << 0x00C000U;
   }
 
   void windows() {
@@ -177,8 +189,8 @@ class Layout : public QObject {
     QCOMPARE(action->objectName(), commandName);
     QCOMPARE(action->shortcut(), key);
     // The client area the window had before it was maximised.
-    const QSize restoredClient = window->normalGeometry().size() -
-                                 QSize(0, window->menuBar()->sizeHint().height());
+    const QSize restoredClient =
+        window->normalGeometry().size() - QSize(0, window->menuBar()->sizeHint().height());
     QCOMPARE(restoredClient, restored);
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     QCOMPARE(screens::toBgr(window->client()->palette().color(QPalette::Window)), back);

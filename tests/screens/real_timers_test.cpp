@@ -11,7 +11,9 @@ using namespace snl::testing;
 
 namespace {
 
-QPoint centreIn(QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
+QPoint centreIn(QWidget* w) {
+  return w->mapTo(w->window(), w->rect().center());
+}
 
 }  // namespace
 
@@ -53,9 +55,8 @@ class RealTimers : public QObject {
                                              << "2 Players selected,Blue and Red were loaded"
                                              << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
-    QCOMPARE(at.board->piece(Piece::redP)->pos(),
-             QPoint(screens::px(geometry::anchorOf(31).left),
-                    screens::px(geometry::anchorOf(31).top)));
+    QCOMPARE(at.board->piece(Piece::redP)->pos(), QPoint(screens::px(geometry::anchorOf(31).left),
+                                                         screens::px(geometry::anchorOf(31).top)));
     at.program.end();
   }
 

@@ -14,7 +14,9 @@ using namespace snl::testing;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // Reads the messages in order and checks each against what the rules say must come next.
 class Referee {
@@ -72,7 +74,8 @@ class Referee {
     expectGame(q(seat.rolledMessage));
     if (next_ >= seen_.size()) return fail("the messages end before a roll's value"), 0;
     const QString got = seen_[next_].text;
-    if (!got.startsWith(QStringLiteral("You got a "))) return fail("expected a value, got " + got), 0;
+    if (!got.startsWith(QStringLiteral("You got a ")))
+      return fail("expected a value, got " + got), 0;
     expectGame(got);
     return got.mid(10).toInt();
   }
@@ -85,7 +88,8 @@ class Referee {
     const Seen& s = seen_[next_++];
     if (s.text != text || s.title != title || s.icon != icon) {
       fail(QStringLiteral("message %1: expected \"%2\" (%3), got \"%4\" (%5)")
-               .arg(next_).arg(text, title, s.text, s.title));
+               .arg(next_)
+               .arg(text, title, s.text, s.title));
     }
   }
   void fail(const QString& what) {

@@ -1,0 +1,153 @@
+// The die has no random number generator: its value is the counter that timer2 steps every
+// millisecond, read when the roll animation ends. Players who click at random moments over a few
+// seconds therefore get every face equally often, and players who click like a metronome do not.
+// Whole games are played through the engine on a board with a simulated clock: every running
+// timer ticks once per simulated millisecond, also while a message box waits for OK, as on screen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "board.h"
+#include "game.h"
+
+namespace snl {
+namespace {
+
+class ClockedBoard : public Board {
+ public:
+  // How long (ms) the player takes to press OK; how long to wait before the next click.
+  std::function<int()> readingTime = [] { return 0; };
+  std::array<long, 7> faces{};  // how often each value was announced
+  long rolls = 0;
+  bool ended = false;
+  Game* game = nullptr;
+
+  void showMessage(std::string_view text) override {
+    if (text.starts_with("You got a ")) {
+      ++faces[static_cast<std::size_t>(text.back() - '0')];
+      ++rolls;
+    }
+    advance(readingTime());
+  }
+  void startTimer(Timer t) override { running_[index(t)] = true; }
+  void stopTimer(Timer t) override { running_[index(t)] = false; }
+  [[nodiscard]] bool timerRunning(Timer t) const override { return running_[index(t)]; }
+  void setEnabled(Button, bool) override {}
+  void showDieFace(int) override {}
+  [[nodiscard]] Point anchor(int square) const override { return {square, square}; }
+  void placePiece(Piece, Point) override {}
+  void hidePiece(Piece) override {}
+  void endProgram() override {
+    ended = true;
+    running_ = {};
+  }
+
+  // Lets `ms` milliseconds pass: each running timer ticks once a millisecond, in the order in
+  // which the board screen starts them.
+  void advance(int ms) {
+    for (int i = 0; i < ms && !ended; ++i) {
+      for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
+                      Timer::timstr, Timer::timcheck, Timer::rollit}) {
+        if (running_[index(t)]) game->tick(t);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t index(Timer t) { return static_cast<std::size_t>(t); }
+  std::array<bool, kTimerCount> running_{};
+};
+
+// Plays whole games until `wanted` rolls have been announced; `pause` gives the time from one
+// possible click to the next.
+std::array<long, 7> play(long wanted, int players, const std::function<int()>& pause,
+                         const std::function<int()>& reading) {
+  std::array<long, 7> faces{};
+  long rolls = 0;
+  while (rolls < wanted) {
+    ClockedBoard board;
+    board.readingTime = reading;
+    Game game(board, players);
+    board.game = &game;
+    for (Timer t :
+         {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr}) {
+      board.startTimer(t);
+    }
+    board.advance(pause());
+    game.begClick();
+    while (!board.ended && rolls + board.rolls < wanted) {
+      board.advance(pause());
+      game.rollClick();
+      // The animation's ten frames, then the movers' ladders and snakes.
+      board.advance(30);
+    }
+    for (std::size_t f = 1; f <= 6; ++f) faces[f] += board.faces[f];
+    rolls += board.rolls;
+  }
+  return faces;
+}
+
+double chiSquare(const std::array<long, 7>& faces) {
+  long total = 0;
+  for (std::size_t f = 1; f <= 6; ++f) total += faces[f];
+  const double expected = static_cast<double>(total) / 6.0;
+  double chi = 0;
+  for (std::size_t f = 1; f <= 6; ++f) {
+    const double d = static_cast<double>(faces[f]) - expected;
+    chi += d * d / expected;
+  }
+  return chi;
+}
+
+std::string describe(const std::array<long, 7>& faces) {
+  std::string out;
+  for (std::size_t f = 1; f <= 6; ++f)
+    out += std::to_string(f) + ": " + std::to_string(faces[f]) + "  ";
+  return out;
+}
+
+// The chi-square value that a uniform die exceeds with probability 1%, five degrees of freedom.
+constexpr double kChiSquare1Percent5Dof = 15.086;
+
+std::uint64_t seed() {
+  const char* s = std::getenv("SNL_DIE_SEED");
+  return s != nullptr && *s != '\0' ? std::strtoull(s, nullptr, 10) : 20240611u;
+}
+
+class DieFairness : public ::testing::TestWithParam<int> {};
+
+TEST_P(DieFairness, ClicksAtRandomMomentsGiveEveryFaceEquallyOften) {
+  std::mt19937_64 rng(seed() + static_cast<std::uint64_t>(GetParam()));
+  // Clicks spread over a few seconds; OK pressed after a human moment, the same spread.
+  std::uniform_int_distribution<int> clickAfter(100, 2500);
+  std::uniform_int_distribution<int> okAfter(50, 700);
+  const auto faces = play(
+      6000, GetParam(), [&] { return clickAfter(rng); }, [&] { return okAfter(rng); });
+  long total = 0;
+  for (std::size_t f = 1; f <= 6; ++f) total += faces[f];
+  EXPECT_EQ(faces[0], 0);
+  EXPECT_GE(total, 6000);
+  const double chi = chiSquare(faces);
+  EXPECT_LT(chi, kChiSquare1Percent5Dof) << "seed " << seed() << ", faces " << describe(faces);
+  std::printf("%d players, %ld rolls: %s chi-square %.2f\n", GetParam(), total,
+              describe(faces).c_str(), chi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, DieFairness, ::testing::Values(2, 3, 4));
+
+TEST(DieTiming, PlayersWhoClickLikeAMetronomeGetTheSameFaceNearlyEveryTime) {
+  // Every click six seconds after the last possible one and every box closed at once: the
+  // counter has made a whole number of rounds, so the roll repeats. This is why the spread above
+  // is a property worth checking, and that the check can fail.
+  const auto faces = play(
+      600, 2, [] { return 6000; }, [] { return 0; });
+  EXPECT_GT(chiSquare(faces), 100 * kChiSquare1Percent5Dof) << describe(faces);
+}
+
+}  // namespace
+}  // namespace snl

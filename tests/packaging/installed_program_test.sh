@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Starts the installed program the way a desktop does, from its desktop entry's Exec line, on the
+# X server that xvfb-run provides, with a window manager so that windows take the focus. Then
+# answers it from the keyboard: Enter closes the greeting box, F2 skips the intro, F3 asks to
+# exit and Enter closes the farewell box; the program must end with status 0. The intro window
+# must carry the window icon.
+# Usage (under xvfb-run): installed_program_test.sh PREFIX DESKTOP_FILE
+set -euo pipefail
+prefix=$1 desktop=$2
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+app=""
+wm=""
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+# A window mapped while the window manager is still starting may stay unmapped; wait for it to
+# announce itself on the root window first.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# Field codes (%f, %U ...) would stand for files; the game takes none.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
+read -r -a command <<<"${exec_line//%[fFuUik]/}"
+PATH=$prefix/bin:$PATH "${command[@]}" &
+app=$!
+
+alive() { kill -0 "$app" 2>/dev/null; }
+# The program's visible windows whose title is exactly $1.
+windows() { xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null || true; }
+
+# Waits until a visible window titled exactly $1 exists; prints its id.
+wait_window() {
+  local ids
+  for _ in $(seq 300); do
+    ids=$(windows "$1")
+    if [[ -n $ids ]]; then
+      head -n 1 <<<"$ids"
+      return 0
+    fi
+    alive || { echo "FAIL: the program ended while waiting for '$1'" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "FAIL: no window '$1' appeared" >&2
+  return 1
+}
+
+# Presses key $2 in window $1 until $3 (a command) holds; a key that arrives before the window
+# has the focus is lost, so it is pressed again, at most a few times.
+press_until() {
+  local window=$1 key=$2 done=$3
+  for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "$key"
+    for _ in $(seq 30); do
+      $done && return 0
+      sleep 0.1
+    done
+  done
+  echo "FAIL: $key in window $window had no effect" >&2
+  return 1
+}
+
+intro_shown() { [[ -n $(windows BRINDOR) ]]; }
+title_shown() { [[ -z $(windows BRINDOR) && -n $(windows "Snakes And Ladders") ]]; }
+farewell_shown() { [[ -n $(windows " Snakes And Ladders") ]]; }
+ended() { ! alive; }
+
+greeting=$(wait_window "Snakes And Ladders")
+echo "the greeting box is up"
+press_until "$greeting" Return intro_shown
+intro=$(wait_window BRINDOR)
+echo "the intro is up"
+if ! xprop -id "$intro" _NET_WM_ICON | grep -q 'Icon ('; then
+  echo "FAIL: the intro window has no icon" >&2
+  exit 1
+fi
+press_until "$intro" F2 title_shown
+title=$(wait_window "Snakes And Ladders")
+echo "the title screen is up"
+press_until "$title" F3 farewell_shown
+farewell=$(wait_window " Snakes And Ladders")
+echo "the farewell box is up"
+press_until "$farewell" Return ended
+status=0
+wait "$app" || status=$?
+app=""
+if ((status != 0)); then
+  echo "FAIL: the program ended with status $status" >&2
+  exit 1
+fi
+echo "the program ended with status 0"
