@@ -172,7 +172,12 @@ Point BoardScreen::anchor(int square) const {
 void BoardScreen::placePiece(Piece p, Point where) {
   QLabel* label = piece(p);
   const QPoint target(px(where.left), px(where.top));
-  if (label->pos() != target) label->move(target);  // a mover redraws the same square each tick
+  // A mover redraws the same square on every tick: only a real move changes the window. The
+  // piece that moved last is drawn above any other on its square.
+  if (label->pos() != target) {
+    label->move(target);
+    label->raise();
+  }
 }
 
 void BoardScreen::hidePiece(Piece p) {

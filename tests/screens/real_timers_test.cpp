@@ -89,6 +89,26 @@ class RealTimers : public QObject {
     at.program.end();
   }
 
+  void thePieceThatMovedLastIsDrawnOnTopOfItsSquare() {
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    QWidget* area = at.board->client();
+    auto onTop = [&](int square) {
+      const Point a = geometry::anchorOf(square);
+      return area->childAt(screens::px(a.left) + 12, screens::px(a.top) + 20);
+    };
+    GameState& state = at.board->game().state();
+    state.redplace = 5;
+    QVERIFY(waitFor([&] { return onTop(5) == at.board->piece(Piece::redP); }));
+    state.blueplace = 5;
+    QVERIFY(waitFor([&] { return onTop(5) == at.board->piece(Piece::blueP); }));
+    state.blueplace = 12;
+    QVERIFY(waitFor([&] { return onTop(12) == at.board->piece(Piece::blueP); }));
+    state.redplace = 12;
+    QVERIFY(waitFor([&] { return onTop(12) == at.board->piece(Piece::redP); }));
+    at.program.end();
+  }
+
   void theEndStopsEveryTimerAndNoHandlerRunsAfterIt() {
     Answerer answerer;
     AtBoard at(3, answerer);
