@@ -39,6 +39,13 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   resize(px(look.restoredWidth), px(look.restoredHeight) + menuBar()->sizeHint().height());
 }
 
+void blinkRedBlue(QWidget* widget, QPalette::ColorRole role) {
+  QPalette palette = widget->palette();
+  const bool red = toBgr(palette.color(role)) == kRed;
+  palette.setColor(role, fromBgr(red ? kBlue : kRed));
+  widget->setPalette(palette);
+}
+
 void GameWindow::enter() {
   showMaximized();
 }

@@ -22,6 +22,10 @@ struct WindowLook {
   Qt::Key shortcut;
 };
 
+// The one blink rule of the title button's face and the player-count question's text: a colour
+// that is exactly red turns blue, any other turns red.
+void blinkRedBlue(QWidget* widget, QPalette::ColorRole role);
+
 class GameWindow : public QMainWindow {
   Q_OBJECT
 

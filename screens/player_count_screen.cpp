@@ -78,11 +78,7 @@ void PlayerCountScreen::showEvent(QShowEvent* event) {
 }
 
 void PlayerCountScreen::blink() {
-  if (program_.ended()) return;
-  QPalette text = lbl_->palette();
-  const bool red = toBgr(text.color(QPalette::WindowText)) == kRed;
-  text.setColor(QPalette::WindowText, fromBgr(red ? kBlue : kRed));
-  lbl_->setPalette(text);
+  if (!program_.ended()) blinkRedBlue(lbl_, QPalette::WindowText);
 }
 
 void PlayerCountScreen::confirm() {

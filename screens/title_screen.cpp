@@ -67,11 +67,7 @@ void TitleScreen::showEvent(QShowEvent* event) {
 }
 
 void TitleScreen::blink() {
-  if (program_.ended()) return;
-  QPalette face = com_->palette();
-  const bool red = toBgr(face.color(QPalette::Button)) == kRed;
-  face.setColor(QPalette::Button, fromBgr(red ? kBlue : kRed));
-  com_->setPalette(face);
+  if (!program_.ended()) blinkRedBlue(com_, QPalette::Button);
 }
 
 void TitleScreen::play() {
