@@ -1,7 +1,10 @@
 #include "display_check.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -29,11 +32,21 @@ std::optional<std::string> displayProblem() {
   // Qt's X11 platform aborts when DISPLAY names no server it can reach: try it first.
   const bool xcbChosen = chosen.empty() ? !hasWayland : chosen.starts_with("xcb");
   if (xcbChosen && hasX11) {
+    // libxcb writes a refusing server's reason to stderr; the program says it in its own line.
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) dup2(null, STDERR_FILENO);
     xcb_connection_t* connection = xcb_connect(x11, nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
+    if (savedStderr >= 0) {
+      dup2(savedStderr, STDERR_FILENO);
+      close(savedStderr);
+    }
+    if (null >= 0) close(null);
     if (!reached)
-      return "cannot open the display " + std::string(x11) + ": no X server answers there";
+      return "cannot open the display " + std::string(x11) + ": no X server there lets us in";
   }
   return std::nullopt;
 }

@@ -20,7 +20,8 @@ start=$(date +%s)
 while ((done_events < events)); do
   n=$((events - done_events < round ? events - done_events : round))
   seed=$(( (RANDOM << 15 | RANDOM) ))
-  out=$("$build/tests/monkey/monkey" "$n" "$seed" 2>&1)
+  # A round that hangs is killed and counted with the crashes (100 000 events take about 260 s).
+  out=$(timeout -k 10 $((n / 50 + 600)) "$build/tests/monkey/monkey" "$n" "$seed" 2>&1)
   status=$?
   echo "$out" >> "$log"
   rounds=$((rounds + 1))

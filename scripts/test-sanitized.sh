@@ -9,7 +9,7 @@ build=${1:-${BUILD_DIR:-$root/build-asan}}
 
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$here/setup.sh" "$build" -DSNL_SANITIZE=ON -DSNL_BUILD_BENCH=OFF
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -28,10 +28,33 @@ ulimit -c 0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2> "$err" > /dev/null
 check "no display" $?
 
-# A display number with no server: no socket and no lock file.
-n=99
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+# A display number with no server: no socket and no lock file. Far above the numbers that
+# xvfb-run and other tests running meanwhile take.
+free_display() {
+  local n=$(( 2000 + RANDOM % 5000 ))
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+  echo "$n"
+}
+n=$(free_display)
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$n" timeout 20 "$program" 2> "$err" > /dev/null
 check "DISPLAY=:$n with no server" $?
+
+# A server that is there but refuses us: it wants a cookie we do not have.
+if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
+  n=$(free_display)
+  cookies=$(mktemp)
+  xauth -q -f "$cookies" add ":$n" . "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
+  Xvfb ":$n" -auth "$cookies" -nolisten tcp > /dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XAUTHORITY=/dev/null DISPLAY=":$n" timeout 20 \
+    "$program" 2> "$err" > /dev/null
+  check "DISPLAY=:$n refusing us" $?
+  kill "$server" 2> /dev/null
+  wait "$server" 2> /dev/null
+  rm -f "$cookies"
+else
+  echo "skipped the refusing server: Xvfb or xauth missing"
+fi
 
 exit $((failures > 0))
