@@ -10,8 +10,11 @@ namespace snl::screens {
 IntroScreen::IntroScreen(Program& program)
     : GameWindow(program, {"intr", "BRINDOR", 0x00000000, 10710, 8715, "Skip",
                            "Press F2 to skip the introduction", "SKP", "Skip Intro", Qt::Key_F2}),
-      game_(makePicture(client(), "game", "logo_large", 960, 1200)),
+      game_(new QLabel(client())),
       lab_(new QLabel(QStringLiteral("1"), client())) {
+  // The large logo is decoded only when the last step shows it: the greeting comes up sooner.
+  game_->setObjectName("game");
+  game_->setGeometry(rectTw(960, 1200, 12900, 8925));
   game_->hide();
   lab_->setObjectName("lab");
   lab_->setGeometry(rectTw(1680, 840, 375, 255));
@@ -39,6 +42,7 @@ void IntroScreen::step() {
     palette.setColor(QPalette::Window, fromBgr(kGreys[n - 1]));
     client()->setPalette(palette);
     if (n == 4) {
+      game_->setPixmap(loadPicture("logo_large", devicePixelRatioF()));
       game_->show();
       timer_.setInterval(2000);  // counted afresh from this tick
       lab_->setText(QStringLiteral("100"));
@@ -47,14 +51,19 @@ void IntroScreen::step() {
     }
     return;
   }
-  hide();
+  leave();
   program_.showTitle();
   timer_.stop();
 }
 
+void IntroScreen::leave() {
+  hide();
+  game_->clear();  // never shown again
+}
+
 void IntroScreen::onCommand() {
   timer_.stop();
-  hide();
+  leave();
   program_.showTitle();
 }
 

@@ -27,6 +27,8 @@ class IntroScreen : public GameWindow {
   void onCommand() override;  // Skip Intro
 
  private:
+  void leave();
+
   QLabel* game_;
   QLabel* lab_;
   QTimer timer_;

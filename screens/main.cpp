@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "display_check.h"
+#include "picture_loader.h"
 #include "program.h"
 #include "twips.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setFont(snl::screens::defaultFont());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+  QApplication::setWindowIcon(snl::screens::windowIcon());
   QApplication::setApplicationName(QStringLiteral("Snakes And Ladders"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.snakesandladders.SnakesAndLadders"));
   // Windows are hidden as the game moves on; the program ends only by its own way out.

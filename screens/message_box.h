@@ -20,6 +20,10 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
 // How many boxes are open right now.
 int openMessageBoxes();
 
+// Boxes are kept and used again; this property of a box counts its showings across the program,
+// so that an answer meant for one message cannot close a later one.
+inline constexpr const char* kShowingProperty = "showing";
+
 // Called with each box once it is on screen; a test answers it (box->accept()) now or later.
 void setMessageObserver(std::function<void(QMessageBox*)> observer);
 

@@ -1,6 +1,7 @@
 // The pictures are compiled into the program; this picks the 2x rendering on HiDPI screens.
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <string_view>
@@ -14,5 +15,9 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 // A label that shows a picture opaque at its natural size, placed at Left, Top in twips.
 QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
                     int top);
+
+// The window icon at the sizes desktops ask for. It is drawn from the raster icon, which needs no
+// image plugin to load; a single 256 px picture would be too large for an X window property.
+QIcon windowIcon();
 
 }  // namespace snl::screens

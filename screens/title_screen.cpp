@@ -73,6 +73,10 @@ void TitleScreen::blink() {
 void TitleScreen::play() {
   if (!accepting()) return;
   hide();
+  // The screen is never shown again: its pictures need not stay decoded.
+  for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
+    picture->clear();
+  }
   program_.showPlayerCount();
 }
 

@@ -229,8 +229,11 @@ class Monkey : public QObject {
     int delay = uniform(0, 15);
     if (chance(0.05)) delay = uniform(30, 250);
     QPointer<QMessageBox> guard(box);
-    QTimer::singleShot(delay, box, [guard] {
-      if (guard && guard->isVisible()) guard->button(QMessageBox::Ok)->click();
+    const QVariant showing = box->property(screens::kShowingProperty);
+    QTimer::singleShot(delay, box, [guard, showing] {
+      if (guard && guard->isVisible() && guard->property(screens::kShowingProperty) == showing) {
+        guard->button(QMessageBox::Ok)->click();
+      }
     });
   }
 

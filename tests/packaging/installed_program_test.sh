@@ -80,7 +80,13 @@ echo "the greeting box is up"
 press_until "$greeting" Return intro_shown
 intro=$(wait_window BRINDOR)
 echo "the intro is up"
-if ! xprop -id "$intro" _NET_WM_ICON | grep -q 'Icon ('; then
+# The icon may be set just after the window is mapped.
+has_icon() { xprop -id "$intro" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+for _ in $(seq 50); do
+  has_icon && break
+  sleep 0.1
+done
+if ! has_icon; then
   echo "FAIL: the intro window has no icon" >&2
   exit 1
 fi

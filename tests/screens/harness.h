@@ -52,8 +52,11 @@ class Answerer {
     if (whileOpen) whileOpen(box);
     if (!answer) return;
     QPointer<QMessageBox> guard(box);
-    QTimer::singleShot(delayMs, box, [guard] {
-      if (guard) guard->button(QMessageBox::Ok)->click();
+    const QVariant showing = box->property(screens::kShowingProperty);
+    QTimer::singleShot(delayMs, box, [guard, showing] {
+      if (guard && guard->isVisible() && guard->property(screens::kShowingProperty) == showing) {
+        guard->button(QMessageBox::Ok)->click();
+      }
     });
   }
 };
