@@ -13,4 +13,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The style checks read the sources, not the program: the plain test run has done them already.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+  -E '^packaging\.(sources_follow_clang_format|engine_and_screens_pass_clang_tidy)$'
+
