@@ -121,12 +121,8 @@ class RandomGame {
     const Effect at = lookup(now);
     if (at.kind == Square::plain && now == from &&
         table_.board.piece[FakeBoard::index(seat.piece)] != geometry::anchorOf(now)) {
-      fail("a piece is not on its square: " + std::string(seat.text) + " at " +
-           std::to_string(now) + " depth " + std::to_string(depth_) + " open " +
-           std::to_string(table_.game.openMessages()) + " piece " +
-           std::to_string(table_.board.piece[0].left) + "," +
-           std::to_string(table_.board.piece[0].top) + " log " + table_.board.log.back() +
-           " last " + (messages_.empty() ? "" : messages_.back()));
+      fail("the " + std::string(seat.text) + " piece is not on square " + std::to_string(now) +
+           " after its mover's tick");
     }
   }
 
