@@ -44,6 +44,25 @@ void settleAfterEnd() {
   QCoreApplication::exec();
 }
 
+std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int timeoutMs) {
+  bool timedOut = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    timedOut = true;
+    program.end();
+  });
+  watchdog.start(timeoutMs);
+  QTimer::singleShot(0, &program, [&] {
+    player.start();
+    program.start();
+  });
+  const int status = QCoreApplication::exec();
+  player.stop();
+  if (timedOut) return std::nullopt;
+  return status;
+}
+
 AtBoard::AtBoard(int players, Answerer& answerer) {
   program.start();
   program.intro()->command()->trigger();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board_screen.h"
@@ -75,6 +76,11 @@ bool waitFor(Done done, int timeoutMs = 10000) {
 // The program's end leaves every event loop and marks the application as quitting, so that no
 // further loop would run; a test calls this after an end to let the next program run.
 void settleAfterEnd();
+
+// Runs the program in the application's own event loop, as main() does, with `player` started
+// beside it, until the program ends. Returns exec()'s status, or nullopt if it had to be ended
+// after `timeoutMs`.
+std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int timeoutMs = 100000);
 
 // Records warnings that Qt or the program print while a test runs.
 class WarningWatch {

@@ -290,21 +290,11 @@ class Keyboard : public QObject {
         }
       }
     });
-    bool timedOut = false;
-    QTimer::singleShot(100000, [&] {
-      timedOut = true;
-      program.end();
-    });
-    QTimer::singleShot(0, [&] {
-      player.start();
-      program.start();
-    });
-    const int status = QCoreApplication::exec();
-    player.stop();
+    const std::optional<int> status = runToTheEnd(program, player);
 
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY(!timedOut);
-    QCOMPARE(status, 0);
+    QVERIFY2(status.has_value(), "the game did not end in time");
+    QCOMPARE(*status, 0);
     QVERIFY(program.ended());
     // Every box was closed by Enter: the greeting, Get Ready, the game's own, the last two.
     QCOMPARE(static_cast<std::size_t>(boxesClosed), answerer.seen.size());

@@ -142,19 +142,10 @@ class WholeGame : public QObject {
         }
       }
     });
-    bool timedOut = false;
-    QTimer::singleShot(100000, [&] {
-      timedOut = true;
-      program.end();
-    });
-    QTimer::singleShot(0, [&] {
-      player.start();
-      program.start();
-    });
-    const int status = QCoreApplication::exec();
+    const std::optional<int> status = runToTheEnd(program, player);
 
-    QVERIFY(!timedOut);
-    QCOMPARE(status, 0);
+    QVERIFY2(status.has_value(), "the game did not end in time");
+    QCOMPARE(*status, 0);
     QVERIFY(program.ended());
     Referee referee(answerer.seen, players);
     const QString failure = referee.check();
