@@ -40,11 +40,9 @@ QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view pi
 }
 
 QIcon windowIcon() {
-  const QPixmap large(QStringLiteral(":/art/icon.png"));
   QIcon icon;
-  if (large.isNull()) return icon;
   for (int size : {16, 24, 32, 48, 64, 128}) {
-    icon.addPixmap(large.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon.addFile(QStringLiteral(":/art/icon-%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }

@@ -16,8 +16,9 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
                     int top);
 
-// The window icon at the sizes desktops ask for. It is drawn from the raster icon, which needs no
-// image plugin to load; a single 256 px picture would be too large for an X window property.
+// The window icon at the sizes desktops ask for, from rasters rendered with the pictures: they
+// need no image plugin and no scaling at start, and a 256 px icon would be too large for an X
+// window property.
 QIcon windowIcon();
 
 }  // namespace snl::screens
