@@ -80,13 +80,22 @@ echo "the greeting box is up"
 press_until "$greeting" Return intro_shown
 intro=$(wait_window BRINDOR)
 echo "the intro is up"
-# The icon may be set just after the window is mapped.
-has_icon() { xprop -id "$intro" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+# The icon may be set just after the window is mapped. The property is read whole before it is
+# searched: `grep -q` stopping early would make xprop fail with SIGPIPE under pipefail.
+has_icon() {
+  local property
+  property=$(xprop -id "$intro" _NET_WM_ICON 2>/dev/null) || return 1
+  [[ $property == *"Icon ("* ]]
+}
+icon=no
 for _ in $(seq 50); do
-  has_icon && break
+  if has_icon; then
+    icon=yes
+    break
+  fi
   sleep 0.1
 done
-if ! has_icon; then
+if [[ $icon != yes ]]; then
   echo "FAIL: the intro window has no icon" >&2
   exit 1
 fi
