@@ -46,7 +46,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 BoardScreen::BoardScreen(Program& program, int players)
     : GameWindow(program, {"pla", "Snakes And Ladders", kGreen, 4680, 3090, "exi",
-                           "Press F3 to end this program", "adf", "Exit", Qt::Key_F3}) {
+                           "Press F3 to end this program", "adf", "Exit", Qt::Key_F3,
+                           " Snakes And Ladders"}) {
   QWidget* area = client();
   area->setFont(defaultFont());
   auto* board = makePicture(area, "Image1", "board", geometry::kBoardPicture.left,
@@ -185,12 +186,6 @@ void BoardScreen::hidePiece(Piece p) {
 }
 
 void BoardScreen::endProgram() {
-  program_.end();
-}
-
-void BoardScreen::onCommand() {
-  screens::showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
-                       QStringLiteral(" Snakes And Ladders"));
   program_.end();
 }
 

@@ -45,9 +45,6 @@ class BoardScreen : public GameWindow, public Board {
     return anchors_[static_cast<std::size_t>(square - 1)];
   }
 
- protected:
-  void onCommand() override;  // Exit
-
  private:
   std::array<QLabel*, 4> pieces_{};
   std::array<QLabel*, 6> faces_{};

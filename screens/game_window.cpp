@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <cmath>
 
 #include "message_box.h"
 #include "program.h"
@@ -11,14 +12,14 @@
 namespace snl::screens {
 
 GameWindow::GameWindow(Program& program, const WindowLook& look)
-    : program_(program), client_(new QWidget(this)) {
+    : program_(program), client_(new QWidget(this)), farewellTitle_(look.farewellTitle) {
   setObjectName(look.name);
   setWindowTitle(look.caption);
   setAccessibleName(look.caption);
 
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, fromBgr(look.backColour));
-  client_->setPalette(palette);
+  // The client area and every control on it take the game's own colours; the menu bar and the
+  // message boxes, which are no part of the screens' design, follow the desktop.
+  client_->setPalette(screenPalette(fromBgr(look.backColour)));
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
 
@@ -39,6 +40,35 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   resize(px(look.restoredWidth), px(look.restoredHeight) + menuBar()->sizeHint().height());
 }
 
+QPalette screenPalette(const QColor& back) {
+  // A light grey scheme built from the classic button face; black texts on it.
+  const QPalette light(QColor(239, 239, 239));
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      if (r == QPalette::NoRole) continue;
+      palette.setBrush(g, r, light.brush(g, r));
+    }
+  }
+  palette.setColor(QPalette::Window, back);
+  return palette;
+}
+
+QColor readableOn(const QColor& face) {
+  // Contrast ratio of relative luminances: white wins on dark faces, black on light ones.
+  auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance =
+      0.2126 * channel(face.red()) + 0.7152 * channel(face.green()) + 0.0722 * channel(face.blue());
+  const double withWhite = 1.05 / (luminance + 0.05);
+  const double withBlack = (luminance + 0.05) / 0.05;
+  return withWhite >= withBlack ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void blinkRedBlue(QWidget* widget, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   const bool red = toBgr(palette.color(role)) == kRed;
@@ -48,6 +78,15 @@ void blinkRedBlue(QWidget* widget, QPalette::ColorRole role) {
 
 void GameWindow::enter() {
   showMaximized();
+}
+
+void GameWindow::onCommand() {
+  // Once the player chooses to leave, no roll, move or message may follow: the timers stop
+  // before the farewell opens, and the program ends when it is closed.
+  program_.stopTimers();
+  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
+              QString::fromLatin1(farewellTitle_));
+  program_.end();
 }
 
 bool GameWindow::accepting() const {

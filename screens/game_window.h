@@ -20,7 +20,16 @@ struct WindowLook {
   const char* commandName;  // its one command
   const char* commandCaption;
   Qt::Key shortcut;
+  const char* farewellTitle;  // the Exit box's title, or nullptr where the command is not Exit
 };
+
+// The colours the game's screens start from: a light scheme of their own, so that a dark desktop
+// scheme cannot recolour what the rules colour (label texts black, buttons grey with black text).
+// Every role of every group is set, so nothing falls through to the desktop's palette.
+QPalette screenPalette(const QColor& back);
+
+// The text colour, black or white, that reads best on a face of the colour `face`.
+QColor readableOn(const QColor& face);
 
 // The one blink rule of the title button's face and the player-count question's text: a colour
 // that is exactly red turns blue, any other turns red.
@@ -42,8 +51,9 @@ class GameWindow : public QMainWindow {
   virtual void stopTimers() = 0;
 
  protected:
-  // The menu command (Exit or Skip).
-  virtual void onCommand() = 0;
+  // The menu command: Exit unless the window has another (the intro's Skip). Exit stops every
+  // timer of the program first, so the farewell is the last thing the game shows.
+  virtual void onCommand();
   // Closing the window by its title bar does what its command does.
   void closeEvent(QCloseEvent* event) override;
   // Whether a click or key may be handled now: the program goes on and no box is open.
@@ -54,6 +64,7 @@ class GameWindow : public QMainWindow {
  private:
   QWidget* client_;
   QAction* command_;
+  const char* farewellTitle_;
 };
 
 }  // namespace snl::screens

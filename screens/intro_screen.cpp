@@ -8,8 +8,9 @@
 namespace snl::screens {
 
 IntroScreen::IntroScreen(Program& program)
-    : GameWindow(program, {"intr", "BRINDOR", 0x00000000, 10710, 8715, "Skip",
-                           "Press F2 to skip the introduction", "SKP", "Skip Intro", Qt::Key_F2}),
+    : GameWindow(program,
+                 {"intr", "BRINDOR", 0x00000000, 10710, 8715, "Skip",
+                  "Press F2 to skip the introduction", "SKP", "Skip Intro", Qt::Key_F2, nullptr}),
       game_(new QLabel(client())),
       lab_(new QLabel(QStringLiteral("1"), client())) {
   // The large logo is decoded only when the last step shows it: the greeting comes up sooner.

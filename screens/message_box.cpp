@@ -1,7 +1,8 @@
 #include "message_box.h"
 
-#include <QLabel>
-#include <QPointer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <memory>
 
@@ -27,14 +28,44 @@ class GameMessageBox : public QMessageBox {
     setText(text);
     setAccessibleName(title);
     setAccessibleDescription(text);
-    // Wide enough that the window manager can show the whole title above a short text. The box
-    // lays itself out anew for each message, so the width goes on its text, which it keeps.
-    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-      label->setMinimumWidth(fontMetrics().horizontalAdvance(title) + 150);
-    }
   }
 
   bool inUse = false;
+
+ protected:
+  // The box sizes and wraps itself for its text whenever it is shown or laid out anew; only then
+  // is it widened, if need be, for its title.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    widenForTitle();
+  }
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    switch (event->type()) {
+      case QEvent::LayoutRequest:
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+        if (isVisible()) widenForTitle();
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  // Qt leaves room for the title in its own title font only; a window manager draws it in a
+  // font of its own beside its buttons, and cuts a title that does not fit.
+  void widenForTitle() {
+    const int needed = fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom;
+    if (width() >= needed || layout() == nullptr) return;
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed)
+                                                     : layout()->totalMinimumSize().height();
+    setFixedSize(needed, height);
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+
+  static constexpr int kTitleRoom = 200;
 };
 
 // A box of the parent's that is free, or a new one that the parent will own.

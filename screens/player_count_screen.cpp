@@ -1,7 +1,5 @@
 #include "player_count_screen.h"
 
-#include <QApplication>
-
 #include "board_screen.h"
 #include "message_box.h"
 #include "program.h"
@@ -11,7 +9,8 @@ namespace snl::screens {
 
 PlayerCountScreen::PlayerCountScreen(Program& program)
     : GameWindow(program, {"strt", "Player Selection", kGreen, 4680, 3090, "exi",
-                           "Press F3 to end this program", "dja", "Exit", Qt::Key_F3}) {
+                           "Press F3 to end this program", "dja", "Exit", Qt::Key_F3,
+                           "Snakes And Ladders"}) {
   QWidget* area = client();
   lbl_ = new QLabel(QStringLiteral("How many players are they gonna play?"), area);
   lbl_->setObjectName("lbl");
@@ -56,7 +55,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   warning->setAutoFillBackground(true);
   QPalette grey = warning->palette();
-  grey.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  grey.setColor(QPalette::Window, grey.color(QPalette::Button));
   grey.setColor(QPalette::WindowText, Qt::black);
   warning->setPalette(grey);
 
@@ -100,12 +99,6 @@ void PlayerCountScreen::confirm() {
   hide();
   board.enter();
   timer_.stop();
-}
-
-void PlayerCountScreen::onCommand() {
-  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
-              QStringLiteral("Snakes And Ladders"));
-  program_.end();
 }
 
 }  // namespace snl::screens

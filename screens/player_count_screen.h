@@ -30,7 +30,6 @@ class PlayerCountScreen : public GameWindow {
   [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
-  void onCommand() override;  // Exit
   void showEvent(QShowEvent* event) override;
 
  private:

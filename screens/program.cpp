@@ -12,6 +12,10 @@ namespace snl::screens {
 Program::Program() = default;
 Program::~Program() = default;
 
+std::array<GameWindow*, 4> Program::windows() const {
+  return {intro_.get(), title_.get(), playerCount_.get(), board_.get()};
+}
+
 void Program::start() {
   intro_ = std::make_unique<IntroScreen>(*this);
   intro_->begin();
@@ -34,14 +38,17 @@ BoardScreen& Program::createBoard(int players) {
   return *board_;
 }
 
+void Program::stopTimers() {
+  for (GameWindow* window : windows()) {
+    if (window != nullptr) window->stopTimers();
+  }
+}
+
 void Program::end() {
   if (ended_) return;
   ended_ = true;
-  GameWindow* windows[] = {intro_.get(), title_.get(), playerCount_.get(), board_.get()};
-  for (GameWindow* window : windows) {
-    if (window != nullptr) window->stopTimers();
-  }
-  for (GameWindow* window : windows) {
+  stopTimers();
+  for (GameWindow* window : windows()) {
     if (window != nullptr) window->hide();
   }
   emit finished();

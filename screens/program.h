@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <memory>
 
 namespace snl::screens {
@@ -10,6 +11,7 @@ class IntroScreen;
 class TitleScreen;
 class PlayerCountScreen;
 class BoardScreen;
+class GameWindow;
 
 class Program : public QObject {
   Q_OBJECT
@@ -27,6 +29,8 @@ class Program : public QObject {
   // The player count's first write creates the board screen, hidden, with its timers running.
   BoardScreen& createBoard(int players);
 
+  // Stops the timers of every window (the farewell is the last thing the game shows).
+  void stopTimers();
   // Ends the program at once: every timer stops, every window goes, the event loops end, and
   // no handler of any screen acts afterwards.
   void end();
@@ -41,6 +45,8 @@ class Program : public QObject {
   void finished();
 
  private:
+  [[nodiscard]] std::array<GameWindow*, 4> windows() const;
+
   std::unique_ptr<IntroScreen> intro_;
   std::unique_ptr<TitleScreen> title_;
   std::unique_ptr<PlayerCountScreen> playerCount_;

@@ -1,6 +1,7 @@
 #include "title_screen.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include "message_box.h"
 #include "picture_loader.h"
@@ -21,9 +22,29 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
+void FaceButton::paintEvent(QPaintEvent* /*event*/) {
+  // A flat face of exactly the palette's button colour: the style's gradients would pale it.
+  QPainter painter(this);
+  const QColor face = palette().color(QPalette::Button);
+  const QColor ink = readableOn(face);
+  const QRect area = rect();
+  painter.fillRect(area, face);
+  painter.setPen(isDown() ? ink : QColor(Qt::black));
+  painter.drawRect(area.adjusted(0, 0, -1, -1));
+  painter.setPen(ink);
+  painter.setFont(font());
+  painter.drawText(isDown() ? area.translated(1, 1) : area, Qt::AlignCenter, text());
+  if (hasFocus()) {
+    QPen dotted(ink, 1, Qt::DotLine);
+    painter.setPen(dotted);
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+  }
+}
+
 TitleScreen::TitleScreen(Program& program)
     : GameWindow(program, {"st", "Snakes And Ladders", kGreen, 13110, 9495, "exi",
-                           "Press F3 to end this program", "AGJS", "Exit", Qt::Key_F3}) {
+                           "Press F3 to end this program", "AGJS", "Exit", Qt::Key_F3,
+                           " Snakes And Ladders"}) {
   QWidget* area = client();
   makePicture(area, "Image2", "title", 2160, 0);
   auto* lab = makeLabel(area, "lab", QStringLiteral("Snakes And Ladder"),
@@ -34,7 +55,7 @@ TitleScreen::TitleScreen(Program& program)
   makeLabel(area, "Label2", QStringLiteral("Classic Board Games"), rectTw(4200, 3480, 1575, 255),
             defaultFont());
 
-  com_ = new QPushButton(QStringLiteral("Click Here to play Vorn"), area);
+  com_ = new FaceButton(QStringLiteral("Click Here to play Vorn"), area);
   com_->setObjectName("com");
   com_->setGeometry(rectTw(4080, 3840, 1815, 495));
   com_->setFont(defaultFont());
@@ -43,7 +64,6 @@ TitleScreen::TitleScreen(Program& program)
   com_->setAccessibleDescription(QStringLiteral("Starts the game: choose the number of players"));
   QPalette face = com_->palette();
   face.setColor(QPalette::Button, fromBgr(kBlue));
-  face.setColor(QPalette::ButtonText, Qt::white);
   com_->setPalette(face);
   connect(com_, &QPushButton::clicked, this, &TitleScreen::play);
 
@@ -78,12 +98,6 @@ void TitleScreen::play() {
     picture->clear();
   }
   program_.showPlayerCount();
-}
-
-void TitleScreen::onCommand() {
-  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
-              QStringLiteral(" Snakes And Ladders"));
-  program_.end();
 }
 
 }  // namespace snl::screens

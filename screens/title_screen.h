@@ -8,6 +8,16 @@
 
 namespace snl::screens {
 
+// A push button whose face is drawn flat in its palette's button colour, with the text in black
+// or white, whichever reads better on that face.
+class FaceButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 class TitleScreen : public GameWindow {
   Q_OBJECT
 
@@ -20,7 +30,6 @@ class TitleScreen : public GameWindow {
   [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
-  void onCommand() override;  // Exit
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -1,0 +1,252 @@
+// Every message box the game shows: its text, title and icon exactly as the game's rules word
+// them, and, read back from the drawn box, the whole text on screen in a box that fits a
+// 1024 x 768 screen. The boxes are the ones the real program opens while it is played.
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <set>
+#include <tuple>
+
+#include "harness.h"
+#include "pixels.h"
+
+using namespace snl;
+using namespace snl::testing;
+
+namespace {
+
+struct Box {
+  const char* text;
+  const char* title;
+  QMessageBox::Icon icon;
+};
+
+constexpr QMessageBox::Icon kNone = QMessageBox::NoIcon;
+constexpr QMessageBox::Icon kInfo = QMessageBox::Information;
+
+// Written from the game's rules, character for character.
+const Box kBoxes[] = {
+    {"A Brindor Production", "Snakes And Ladders", kInfo},
+    {"2 Players selected,Blue and Red were loaded", "Get Ready", kInfo},
+    {"3 Players selected,Blue,Yellow and Red were loaded", "Get Ready", kInfo},
+    {"4 Players selected,Blue,Yellow,Green and Red were loaded", "Get Ready", kInfo},
+    {"Thanks for playing Vorn", " Snakes And Ladders", kNone},  // title and board screens
+    {"Thanks for playing Vorn", "Snakes And Ladders", kNone},   // player-count screen
+    {"OK,Let's start,first,we have to decide who's gonna play first.Red will roll first",
+     "Snakes And Ladders", kNone},
+    {"Red rolled the die", "Snakes And Ladders", kNone},
+    {"Blue rolled the die", "Snakes And Ladders", kNone},
+    {"Yellow rolled the die", "Snakes And Ladders", kNone},
+    {"Green rolled the die", "Snakes And Ladders", kNone},
+    {"You got a 1", "Snakes And Ladders", kNone},
+    {"You got a 2", "Snakes And Ladders", kNone},
+    {"You got a 3", "Snakes And Ladders", kNone},
+    {"You got a 4", "Snakes And Ladders", kNone},
+    {"You got a 5", "Snakes And Ladders", kNone},
+    {"You got a 6", "Snakes And Ladders", kNone},
+    {"2 or more players were tied in the rolls,all players must reroll!", "Snakes And Ladders",
+     kNone},
+    {"Yeah!You've found a ladder!", "Snakes And Ladders", kNone},
+    {"Too bad,a snake's just bitten you!", "Snakes And Ladders", kNone},
+    {"You passed the goal,you must go back some squares now", "Snakes And Ladders", kNone},
+    {"Yeah!Red has won this game!Congratulations!", "Snakes And Ladders", kNone},
+    {"Yeah!Blue has won this game!Congratulations!", "Snakes And Ladders", kNone},
+    {"Yeah!Yellow has won this game!Congratulations!", "Snakes And Ladders", kNone},
+    {"Yeah!Green has won this game!Congratulations!", "Snakes And Ladders", kNone},
+    {"If you want to play again,just run this program again,this program will close now",
+     "Snakes And Ladders", kNone},
+};
+
+using Key = std::tuple<QString, QString, int>;
+
+Key keyOf(const Box& box) {
+  return {QString::fromLatin1(box.text), QString::fromLatin1(box.title), int(box.icon)};
+}
+
+// What is wrong with the box as drawn, or an empty text.
+QString drawnProblem(QMessageBox* box) {
+  const QString name = QLatin1Char('"') + box->text() + QStringLiteral("\": ");
+  const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr || !label->isVisible()) return name + QStringLiteral("no text label");
+  if (box->width() > 1024 || box->height() > 768)
+    return name + QStringLiteral("the box is %1 x %2").arg(box->width()).arg(box->height());
+  const QRect screen = box->screen()->geometry();
+  if (screen.width() < 1024 || screen.height() < 768)
+    return name + QStringLiteral("the test screen is smaller than 1024 x 768");
+
+  const QImage image = grabbed(box);
+  const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());
+  const QRect contents = label->contentsRect().translated(area.topLeft());
+  const QFontMetrics metrics(label->font());
+  const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect needed = metrics.boundingRect(contents, flags, label->text());
+  if (!contents.adjusted(-1, -1, 1, 1).contains(needed)) {
+    return name + QStringLiteral("the text needs %1 x %2 px, its label shows %3 x %4")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(contents.width())
+                      .arg(contents.height());
+  }
+  const QRect ink = inkRect(image, area, mostCommon(image, area));
+  if (ink.isEmpty()) return name + QStringLiteral("nothing drawn");
+  // The drawn text spans the text's whole width and every one of its lines.
+  const int lines = qRound(needed.height() / double(metrics.lineSpacing()));
+  const bool wide = ink.left() <= needed.left() + 3 && ink.right() >= needed.right() - 4;
+  const bool tall = ink.height() >= (lines - 1) * metrics.lineSpacing() + metrics.ascent() / 2;
+  const bool inside = needed.adjusted(-2, -2, 2, 2).contains(ink);
+  if (!wide || !tall || !inside) {
+    return name + QStringLiteral("drawn text at %1,%2 %3 x %4, the whole text takes %5,%6 %7 x %8")
+                      .arg(ink.x())
+                      .arg(ink.y())
+                      .arg(ink.width())
+                      .arg(ink.height())
+                      .arg(needed.x())
+                      .arg(needed.y())
+                      .arg(needed.width())
+                      .arg(needed.height());
+  }
+  return {};
+}
+
+QPushButton* button(QWidget* window, const char* name) {
+  return find<QPushButton>(window, name);
+}
+
+}  // namespace
+
+class Boxes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { settleAfterEnd(); }
+
+  // The games below open every box of the table, and no other; each box shows its whole text.
+  void everyBoxOfTheTableIsShownWholeAndNoOther() {
+    fourPlayerGame();
+    for (auto [players, seat] : {std::pair{2, 0}, {2, 1}, {3, 2}}) win(players, seat);
+    for (int screen = 0; screen < 3; ++screen) farewell(screen);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
+
+    std::set<Key> table;
+    for (const Box& box : kBoxes) table.insert(keyOf(box));
+    QStringList missing, extra;
+    for (const Key& k : table) {
+      if (!seen_.contains(k)) missing << std::get<0>(k) + QStringLiteral(" / ") + std::get<1>(k);
+    }
+    for (const Key& k : seen_) {
+      if (!table.contains(k)) extra << std::get<0>(k) + QStringLiteral(" / ") + std::get<1>(k);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never shown: ") + missing.join("; ")));
+    QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("not in the table: ") + extra.join("; ")));
+  }
+
+  // Exit chosen while a roll's frames run: the farewell is the last box, and nothing of the roll
+  // happens behind it.
+  void exitDuringARollShowsOnlyTheFarewell() {
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    button(at.board, "beg")->click();
+    const auto before = answerer.seen.size();
+    answerer.whileOpen = [&](QMessageBox* box) {
+      if (box->text() != QStringLiteral("Red rolled the die")) return;
+      // F3 right after OK, when the roll's first frame is due.
+      connect(
+          box, &QDialog::finished, at.board,
+          [&] {
+            answerer.delayMs = 50;  // the farewell stays open for fifty 1 ms ticks
+            QTimer::singleShot(0, at.board, [&] { at.board->command()->trigger(); });
+          },
+          Qt::SingleShotConnection);
+    };
+    bool timedOut = false;
+    QTimer::singleShot(0, at.board, [&] { button(at.board, "roll")->click(); });
+    QTimer::singleShot(20000, &at.program, [&] {
+      timedOut = true;
+      at.program.end();
+    });
+    const int status = QCoreApplication::exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(status, 0);
+    QStringList shown;
+    for (auto i = before; i < answerer.seen.size(); ++i) shown << answerer.seen[i].text;
+    QCOMPARE(shown, QStringList() << "Red rolled the die"
+                                  << "Thanks for playing Vorn");
+    QCOMPARE(at.board->game().state().redstart, 0);  // the roll was never applied
+  }
+
+ private:
+  // Answers every box of one program, recording it and what is wrong with its picture.
+  std::unique_ptr<Answerer> answering() {
+    auto answerer = std::make_unique<Answerer>();
+    answerer->whileOpen = [this](QMessageBox* box) {
+      seen_.insert({box->text(), box->windowTitle(), int(box->icon())});
+      const QString problem = drawnProblem(box);
+      if (!problem.isEmpty()) problems_ << problem;
+    };
+    return answerer;
+  }
+
+  // Four players: the contest with a tie, a race roll, a ladder, a snake, an overshoot and
+  // green's win, the die held on chosen values.
+  void fourPlayerGame() {
+    const auto answerer = answering();
+    AtBoard at(4, *answerer);
+    auto& game = at.board->game();
+    button(at.board, "beg")->click();
+    auto roll = [&](int value) {
+      at.board->timer(Timer::timer2).stop();
+      game.state().dice = value;
+      button(at.board, "roll")->click();
+      return waitFor([&] {
+        return !at.board->timer(Timer::rollit).isActive() &&
+               !at.board->timer(Timer::timcheck).isActive();
+      });
+    };
+    for (int value : {6, 6, 1, 2, 1, 2, 3, 4, 5}) QVERIFY(roll(value));
+    QCOMPARE(game.state().fir, Colour::green);
+    game.state().redplace = 14;
+    QVERIFY(waitFor([&] { return game.state().redplace == 31; }));
+    game.state().blueplace = 38;
+    QVERIFY(waitFor([&] { return game.state().blueplace == 3; }));
+    game.state().yelplace = 101;
+    QVERIFY(waitFor([&] { return game.state().yelplace == 99; }));
+    game.state().greplace = 100;
+    QVERIFY(waitFor([&] { return at.program.ended(); }));
+    settleAfterEnd();
+  }
+
+  void win(int players, int seat) {
+    const auto answerer = answering();
+    AtBoard at(players, *answerer);
+    at.board->game().state().*seats()[static_cast<std::size_t>(seat)].place = 100;
+    QVERIFY(waitFor([&] { return at.program.ended(); }));
+    settleAfterEnd();
+  }
+
+  // Exit on the title (0), player-count (1) or board screen (2).
+  void farewell(int screen) {
+    const auto answerer = answering();
+    screens::Program program;
+    program.start();
+    program.intro()->command()->trigger();
+    screens::GameWindow* window = program.title();
+    if (screen >= 1) {
+      button(program.title(), "com")->click();
+      window = program.playerCount();
+    }
+    if (screen == 2) {
+      button(program.playerCount(), "Command1")->click();
+      window = program.board();
+    }
+    window->command()->trigger();
+    QVERIFY(program.ended());
+    settleAfterEnd();
+  }
+
+  std::set<Key> seen_;
+  QStringList problems_;
+};
+
+QTEST_MAIN(Boxes)
+#include "boxes_test.moc"

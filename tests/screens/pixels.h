@@ -1,0 +1,35 @@
+// Reading back what a widget drew: its picture, the extent of its text's ink, its colours.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+class QWidget;
+
+namespace snl::testing {
+
+// The widget as it is drawn, in device pixels (its device pixel ratio kept in the image).
+QImage grabbed(QWidget* widget);
+
+// The pixel at a logical point of the grab.
+QColor pixelAt(const QImage& image, QPoint logical);
+
+// The colour that covers most of a logical area of the grab: the ground behind a text.
+QColor mostCommon(const QImage& image, const QRect& logicalArea);
+
+// The largest difference of one channel between two colours.
+int distance(const QColor& a, const QColor& b);
+
+// The logical bounding box of the pixels in the area that differ from the ground by more than
+// `threshold` in some channel: where a text left ink. Empty when nothing was drawn there.
+QRect inkRect(const QImage& image, const QRect& logicalArea, const QColor& ground,
+              int threshold = 80);
+
+// The ink pixel that differs most from the ground: the colour a text was drawn in.
+QColor strongestInk(const QImage& image, const QRect& logicalArea, const QColor& ground);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminances.
+double contrast(const QColor& a, const QColor& b);
+
+}  // namespace snl::testing
