@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "harness.h"
 #include "pixels.h"
@@ -30,6 +31,8 @@ QRect areaOf(QWidget* control) {
 // The client area of a window once it is on screen at its full size.
 QImage clientOf(screens::GameWindow* window) {
   (void)QTest::qWaitForWindowExposed(window);
+  // An X server without a window manager maximises nothing: give the window the whole screen.
+  if (window->width() < 800) window->resize(window->screen()->availableSize());
   waitFor([window] { return window->client()->width() >= 800; });
   return grabbed(window->client());
 }
