@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Start the game with the chosen players</source>
-        <translation>Έναρξη του παιχνιδιού με τους παίκτες που επιλέχθηκαν</translation>
+        <translation>Ξεκινά το παιχνίδι με τους παίκτες που διαλέξατε</translation>
     </message>
     <message>
         <source>Get Ready</source>
@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
-        <translation>Ξεκινά τη ρίψη που αποφασίζει ποιος παίζει πρώτος</translation>
+        <translation>Ξεκινά τις ρίψεις που αποφασίζουν ποιος παίζει πρώτος</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
-        <translation>Ρίξε το ζάρι για τον παίκτη που έχει σειρά</translation>
+        <translation>Ρίχνει το ζάρι για τον παίκτη που έχει σειρά</translation>
     </message>
     <message>
         <source>The board</source>

@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
-        <translation>Empezar la tirada que decide quién juega primero</translation>
+        <translation>Empezar las tiradas que deciden quién juega primero</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
-        <translation>Tirar el dado por el jugador al que le toca</translation>
+        <translation>Tirar el dado para el jugador que tiene el turno</translation>
     </message>
     <message>
         <source>The board</source>
