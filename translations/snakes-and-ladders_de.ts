@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Los geht&apos;s!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Würfeln!</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Auswürfeln, wer zuerst spielt</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Für den Spieler würfeln, der an der Reihe ist</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Das Spielbrett</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>rote Spielfigur</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>blaue Spielfigur</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>gelbe Spielfigur</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>grüne Spielfigur</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>Würfel zeigt %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,19 +102,19 @@
         <translation>Du hast eine 6 gewürfelt.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
-        <translation>Also gut, los geht's! Zuerst würfeln wir aus, wer anfängt. Rot würfelt als Erstes.</translation>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
+        <translation>Also gut, los geht&apos;s! Zuerst würfeln wir aus, wer anfängt. Rot würfelt als Erstes.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
         <translation>Zwei oder mehr Spieler haben gleich hoch gewürfelt: Alle würfeln noch einmal!</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
+        <source>Yeah!You&apos;ve found a ladder!</source>
         <translation>Juhu! Du hast eine Leiter gefunden!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
         <translation>So ein Pech, dich hat gerade eine Schlange gebissen!</translation>
     </message>
     <message>
@@ -127,38 +185,6 @@
     </message>
 </context>
 <context>
-    <name>TitleScreen</name>
-    <message>
-        <source>Snakes And Ladder</source>
-        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Schlangen und Leitern</translation>
-    </message>
-    <message>
-        <source>Classic Board Games</source>
-        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Klassische Brettspiele</translation>
-    </message>
-    <message>
-        <source>Click Here to play Vorn</source>
-        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Klick hier und spiel Vorn</translation>
-    </message>
-    <message>
-        <source>A BRINDOR PRODUCTION</source>
-        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
-        <translation>EINE BRINDOR-PRODUKTION</translation>
-    </message>
-    <message>
-        <source>BRINDOR mini-games</source>
-        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>BRINDOR-Minispiele</translation>
-    </message>
-    <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Startet das Spiel: Anzahl der Spieler wählen</translation>
-    </message>
-</context>
-<context>
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
@@ -185,7 +211,7 @@
         <translation>4 Spieler</translation>
     </message>
     <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Wir raten vom Spiel zu viert ab: Beim Auswürfeln, wer anfängt, gibt es leicht Gleichstand. Dann würfeln ALLE noch einmal, nicht nur die mit gleicher Zahl. Das tut uns leid. Und bitte KEINEN Knopf mehrmals anklicken, sonst kann das Spiel abstürzen.</translation>
     </message>
@@ -228,61 +254,35 @@
     </message>
 </context>
 <context>
-    <name>BoardScreen</name>
+    <name>TitleScreen</name>
     <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Spieler:</translation>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Schlangen und Leitern</translation>
     </message>
     <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Los geht's!</translation>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Klassische Brettspiele</translation>
     </message>
     <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Würfeln!</translation>
+        <source>Click Here to play Vorn</source>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Klick hier und spiel Vorn</translation>
     </message>
     <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Auswürfeln, wer zuerst spielt</translation>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>EINE BRINDOR-PRODUKTION</translation>
     </message>
     <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Für den Spieler würfeln, der an der Reihe ist</translation>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>BRINDOR-Minispiele</translation>
     </message>
     <message>
-        <source>The board</source>
-        <translation>Das Spielbrett</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>rote Spielfigur</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>blaue Spielfigur</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>gelbe Spielfigur</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>grüne Spielfigur</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Würfel</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>Würfel zeigt %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Spieler: %1</translation>
+        <source>Starts the game: choose the number of players</source>
+        <translation>Startet das Spiel: Anzahl der Spieler wählen</translation>
     </message>
 </context>
 </TS>

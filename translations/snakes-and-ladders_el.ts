@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Παίκτες:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Ξεκινάμε!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Ρίξε το ζάρι!</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Ξεκινά τις ρίψεις που αποφασίζουν ποιος παίζει πρώτος</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Ρίχνει το ζάρι για τον παίκτη που έχει σειρά</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Το ταμπλό</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>κόκκινο πιόνι</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>μπλε πιόνι</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>κίτρινο πιόνι</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>πράσινο πιόνι</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Ζάρι</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>το ζάρι δείχνει %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Παίκτες: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,7 +102,7 @@
         <translation>Έφερες 6.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <translation>Πάμε! Πρώτα πρέπει να αποφασίσουμε ποιος θα παίξει πρώτος. Πρώτος ρίχνει ο Κόκκινος.</translation>
     </message>
     <message>
@@ -52,11 +110,11 @@
         <translation>Ισοπαλία! Δύο ή περισσότεροι παίκτες έφεραν το ίδιο, οπότε ξαναρίχνουν όλοι!</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
+        <source>Yeah!You&apos;ve found a ladder!</source>
         <translation>Ζήτω! Βρήκες μια σκάλα!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
         <translation>Κρίμα, μόλις σε δάγκωσε ένα φίδι!</translation>
     </message>
     <message>
@@ -127,38 +185,6 @@
     </message>
 </context>
 <context>
-    <name>TitleScreen</name>
-    <message>
-        <source>Snakes And Ladder</source>
-        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Φιδάκι</translation>
-    </message>
-    <message>
-        <source>Classic Board Games</source>
-        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Κλασικά επιτραπέζια</translation>
-    </message>
-    <message>
-        <source>Click Here to play Vorn</source>
-        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Κάνε κλικ και παίξε Vorn</translation>
-    </message>
-    <message>
-        <source>A BRINDOR PRODUCTION</source>
-        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
-        <translation>ΜΙΑ ΠΑΡΑΓΩΓΗ ΤΗΣ BRINDOR</translation>
-    </message>
-    <message>
-        <source>BRINDOR mini-games</source>
-        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Μίνι παιχνίδια BRINDOR</translation>
-    </message>
-    <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Ξεκινά το παιχνίδι: διάλεξε πόσοι θα παίξουν</translation>
-    </message>
-</context>
-<context>
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
@@ -185,7 +211,7 @@
         <translation>4 παίκτες</translation>
     </message>
     <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Δεν συνιστάται να παίξετε με 4 παίκτες: όταν αποφασίζετε ποιος ξεκινά, οι ισοπαλίες είναι συχνές. Σε ισοπαλία ξαναρίχνουν ΟΛΟΙ, όχι μόνο όσοι ήρθαν ισοπαλία. Ζητούμε συγγνώμη για την ταλαιπωρία. Επίσης ΜΗΝ πατάτε ΚΑΝΕΝΑ κουμπί πολλές φορές, γιατί το παιχνίδι μπορεί να κολλήσει.</translation>
     </message>
@@ -228,61 +254,35 @@
     </message>
 </context>
 <context>
-    <name>BoardScreen</name>
+    <name>TitleScreen</name>
     <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Παίκτες:</translation>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Φιδάκι</translation>
     </message>
     <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Ξεκινάμε!</translation>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Κλασικά επιτραπέζια</translation>
     </message>
     <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Ρίξε το ζάρι!</translation>
+        <source>Click Here to play Vorn</source>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Κάνε κλικ και παίξε Vorn</translation>
     </message>
     <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Ξεκινά τις ρίψεις που αποφασίζουν ποιος παίζει πρώτος</translation>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>ΜΙΑ ΠΑΡΑΓΩΓΗ ΤΗΣ BRINDOR</translation>
     </message>
     <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Ρίχνει το ζάρι για τον παίκτη που έχει σειρά</translation>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Μίνι παιχνίδια BRINDOR</translation>
     </message>
     <message>
-        <source>The board</source>
-        <translation>Το ταμπλό</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>κόκκινο πιόνι</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>μπλε πιόνι</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>κίτρινο πιόνι</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>πράσινο πιόνι</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Ζάρι</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>το ζάρι δείχνει %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Παίκτες: %1</translation>
+        <source>Starts the game: choose the number of players</source>
+        <translation>Ξεκινά το παιχνίδι: διάλεξε πόσοι θα παίξουν</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Juegan:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>¡A jugar!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Tira el dado</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Empezar las tiradas que deciden quién juega primero</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Tirar el dado para el jugador que tiene el turno</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>El tablero</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>ficha roja</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>ficha azul</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>ficha amarilla</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>ficha verde</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>dado que marca %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jugadores: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,7 +102,7 @@
         <translation>Has sacado un 6.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <translation>¡Vamos allá! Primero hay que decidir quién empieza. Rojo tira primero.</translation>
     </message>
     <message>
@@ -52,11 +110,11 @@
         <translation>¡Empate! Dos o más jugadores han sacado lo mismo: todos vuelven a tirar.</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
+        <source>Yeah!You&apos;ve found a ladder!</source>
         <translation>¡Bien! ¡Has encontrado una escalera!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
         <translation>¡Vaya! Te acaba de morder una serpiente.</translation>
     </message>
     <message>
@@ -127,38 +185,6 @@
     </message>
 </context>
 <context>
-    <name>TitleScreen</name>
-    <message>
-        <source>Snakes And Ladder</source>
-        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Serpientes y escaleras</translation>
-    </message>
-    <message>
-        <source>Classic Board Games</source>
-        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Juegos clásicos</translation>
-    </message>
-    <message>
-        <source>Click Here to play Vorn</source>
-        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Haz clic para jugar a Vorn</translation>
-    </message>
-    <message>
-        <source>A BRINDOR PRODUCTION</source>
-        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
-        <translation>UNA PRODUCCIÓN DE BRINDOR</translation>
-    </message>
-    <message>
-        <source>BRINDOR mini-games</source>
-        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Minijuegos de BRINDOR</translation>
-    </message>
-    <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Empieza el juego: elige el número de jugadores</translation>
-    </message>
-</context>
-<context>
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
@@ -185,7 +211,7 @@
         <translation>4 jugadores</translation>
     </message>
     <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>No recomendamos jugar con 4 jugadores: al decidir quién empieza es muy fácil empatar. Si hay empate, vuelven a tirar TODOS, no solo los empatados. Disculpad las molestias. Y NO pulséis NINGÚN botón varias veces: el juego se podría colgar.</translation>
     </message>
@@ -228,61 +254,35 @@
     </message>
 </context>
 <context>
-    <name>BoardScreen</name>
+    <name>TitleScreen</name>
     <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Juegan:</translation>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Serpientes y escaleras</translation>
     </message>
     <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>¡A jugar!</translation>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Juegos clásicos</translation>
     </message>
     <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Tira el dado</translation>
+        <source>Click Here to play Vorn</source>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Haz clic para jugar a Vorn</translation>
     </message>
     <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Empezar las tiradas que deciden quién juega primero</translation>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>UNA PRODUCCIÓN DE BRINDOR</translation>
     </message>
     <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Tirar el dado para el jugador que tiene el turno</translation>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Minijuegos de BRINDOR</translation>
     </message>
     <message>
-        <source>The board</source>
-        <translation>El tablero</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>ficha roja</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>ficha azul</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>ficha amarilla</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>ficha verde</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dado</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>dado que marca %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Jugadores: %1</translation>
+        <source>Starts the game: choose the number of players</source>
+        <translation>Empieza el juego: elige el número de jugadores</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Joueurs&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>C&apos;est parti&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Jette le dé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Commencer le tirage qui décide qui joue en premier</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Jeter le dé pour le joueur dont c&apos;est le tour</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Le plateau</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>pion rouge</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>pion bleu</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>pion jaune</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>pion vert</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>dé indiquant %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Joueurs&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,40 +102,40 @@
         <translation>Tu as fait un 6.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
-        <translation>C'est parti ! D'abord, on décide qui commence. Rouge jette le dé en premier.</translation>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
+        <translation>C&apos;est parti&#x202f;! D&apos;abord, on décide qui commence. Rouge jette le dé en premier.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
-        <translation>Plusieurs joueurs sont à égalité : tout le monde relance !</translation>
+        <translation>Plusieurs joueurs sont à égalité&#x202f;: tout le monde relance&#x202f;!</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
-        <translation>Youpi ! Tu as trouvé une échelle !</translation>
+        <source>Yeah!You&apos;ve found a ladder!</source>
+        <translation>Youpi&#x202f;! Tu as trouvé une échelle&#x202f;!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
-        <translation>Pas de chance, un serpent vient de te mordre !</translation>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
+        <translation>Pas de chance, un serpent vient de te mordre&#x202f;!</translation>
     </message>
     <message>
         <source>You passed the goal,you must go back some squares now</source>
-        <translation>Tu as dépassé l'arrivée : tu dois reculer de quelques cases.</translation>
+        <translation>Tu as dépassé l&apos;arrivée&#x202f;: tu dois reculer de quelques cases.</translation>
     </message>
     <message>
         <source>Yeah!Red has won this game!Congratulations!</source>
-        <translation>Youpi ! Rouge a gagné la partie ! Félicitations !</translation>
+        <translation>Youpi&#x202f;! Rouge a gagné la partie&#x202f;! Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>Yeah!Blue has won this game!Congratulations!</source>
-        <translation>Youpi ! Bleu a gagné la partie ! Félicitations !</translation>
+        <translation>Youpi&#x202f;! Bleu a gagné la partie&#x202f;! Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>Yeah!Yellow has won this game!Congratulations!</source>
-        <translation>Youpi ! Jaune a gagné la partie ! Félicitations !</translation>
+        <translation>Youpi&#x202f;! Jaune a gagné la partie&#x202f;! Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>Yeah!Green has won this game!Congratulations!</source>
-        <translation>Youpi ! Vert a gagné la partie ! Félicitations !</translation>
+        <translation>Youpi&#x202f;! Vert a gagné la partie&#x202f;! Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
@@ -96,7 +154,7 @@
     </message>
     <message>
         <source>Thanks for playing Vorn</source>
-        <translation>Merci d'avoir joué à Vorn !</translation>
+        <translation>Merci d&apos;avoir joué à Vorn&#x202f;!</translation>
     </message>
     <message>
         <source> Snakes And Ladders</source>
@@ -115,15 +173,84 @@
     <name>IntroScreen</name>
     <message>
         <source>Press F2 to skip the introduction</source>
-        <translation>Appuie sur F2 pour passer l'introduction</translation>
+        <translation>Appuie sur F2 pour passer l&apos;introduction</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation>Passer l'intro</translation>
+        <translation>Passer l&apos;intro</translation>
     </message>
     <message>
         <source>A Brindor Production</source>
         <translation>Une production Brindor</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCountScreen</name>
+    <message>
+        <source>Player Selection</source>
+        <translation>Choix des joueurs</translation>
+    </message>
+    <message>
+        <source>How many players are they gonna play?</source>
+        <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Vous êtes combien à jouer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>2 joueurs</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>3 joueurs</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>4 joueurs</translation>
+    </message>
+    <message>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Nous déconseillons de jouer à 4&#x202f;: quand on tire au dé qui commence, les égalités sont fréquentes. En cas d&apos;égalité, TOUS les joueurs relancent, pas seulement les ex æquo. Désolés pour la gêne. Et ne cliquez JAMAIS plusieurs fois sur un bouton&#x202f;: le jeu pourrait planter.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translatorcomment>Shown in a push button of 121 x 41 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Play with 2 players</source>
+        <translation>Jouer à 2</translation>
+    </message>
+    <message>
+        <source>Play with 3 players</source>
+        <translation>Jouer à 3</translation>
+    </message>
+    <message>
+        <source>Play with 4 players</source>
+        <translation>Jouer à 4</translation>
+    </message>
+    <message>
+        <source>Start the game with the chosen players</source>
+        <translation>Commencer la partie avec les joueurs choisis</translation>
+    </message>
+    <message>
+        <source>Get Ready</source>
+        <translation>Préparez-vous</translation>
+    </message>
+    <message>
+        <source>2 Players selected,Blue and Red were loaded</source>
+        <translation>2 joueurs choisis&#x202f;: Bleu et Rouge sont prêts.</translation>
+    </message>
+    <message>
+        <source>3 Players selected,Blue,Yellow and Red were loaded</source>
+        <translation>3 joueurs choisis&#x202f;: Bleu, Jaune et Rouge sont prêts.</translation>
+    </message>
+    <message>
+        <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
+        <translation>4 joueurs choisis&#x202f;: Bleu, Jaune, Vert et Rouge sont prêts.</translation>
     </message>
 </context>
 <context>
@@ -155,134 +282,7 @@
     </message>
     <message>
         <source>Starts the game: choose the number of players</source>
-        <translation>Lance le jeu : choisis le nombre de joueurs</translation>
-    </message>
-</context>
-<context>
-    <name>PlayerCountScreen</name>
-    <message>
-        <source>Player Selection</source>
-        <translation>Choix des joueurs</translation>
-    </message>
-    <message>
-        <source>How many players are they gonna play?</source>
-        <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Vous êtes combien à jouer ?</translation>
-    </message>
-    <message>
-        <source>2 Players</source>
-        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>2 joueurs</translation>
-    </message>
-    <message>
-        <source>3 Players</source>
-        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>3 joueurs</translation>
-    </message>
-    <message>
-        <source>4 Players</source>
-        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>4 joueurs</translation>
-    </message>
-    <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
-        <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Nous déconseillons de jouer à 4 : quand on tire au dé qui commence, les égalités sont fréquentes. En cas d'égalité, TOUS les joueurs relancent, pas seulement les ex æquo. Désolés pour la gêne. Et ne cliquez JAMAIS plusieurs fois sur un bouton : le jeu pourrait planter.</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translatorcomment>Shown in a push button of 121 x 41 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Valider</translation>
-    </message>
-    <message>
-        <source>Play with 2 players</source>
-        <translation>Jouer à 2</translation>
-    </message>
-    <message>
-        <source>Play with 3 players</source>
-        <translation>Jouer à 3</translation>
-    </message>
-    <message>
-        <source>Play with 4 players</source>
-        <translation>Jouer à 4</translation>
-    </message>
-    <message>
-        <source>Start the game with the chosen players</source>
-        <translation>Commencer la partie avec les joueurs choisis</translation>
-    </message>
-    <message>
-        <source>Get Ready</source>
-        <translation>Préparez-vous</translation>
-    </message>
-    <message>
-        <source>2 Players selected,Blue and Red were loaded</source>
-        <translation>2 joueurs choisis : Bleu et Rouge sont prêts.</translation>
-    </message>
-    <message>
-        <source>3 Players selected,Blue,Yellow and Red were loaded</source>
-        <translation>3 joueurs choisis : Bleu, Jaune et Rouge sont prêts.</translation>
-    </message>
-    <message>
-        <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
-        <translation>4 joueurs choisis : Bleu, Jaune, Vert et Rouge sont prêts.</translation>
-    </message>
-</context>
-<context>
-    <name>BoardScreen</name>
-    <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Joueurs :</translation>
-    </message>
-    <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>C'est parti !</translation>
-    </message>
-    <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Jette le dé !</translation>
-    </message>
-    <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Commencer le tirage qui décide qui joue en premier</translation>
-    </message>
-    <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Jeter le dé pour le joueur dont c'est le tour</translation>
-    </message>
-    <message>
-        <source>The board</source>
-        <translation>Le plateau</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>pion rouge</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>pion bleu</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>pion jaune</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>pion vert</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dé</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>dé indiquant %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Joueurs : %1</translation>
+        <translation>Lance le jeu&#x202f;: choisis le nombre de joueurs</translation>
     </message>
 </context>
 </TS>

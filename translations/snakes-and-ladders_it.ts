@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>In gioco:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Iniziamo!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Tira il dado!</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Inizia la sfida che decide chi gioca per primo</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Tira il dado per il giocatore di turno</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Il tabellone</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>pedina rossa</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>pedina blu</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>pedina gialla</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>pedina verde</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>dado che mostra %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Giocatori: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,7 +102,7 @@
         <translation>Ti è uscito un 6.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <translation>Si comincia! Prima decidiamo chi inizia: il primo a tirare è Rosso.</translation>
     </message>
     <message>
@@ -52,11 +110,11 @@
         <translation>Due o più giocatori hanno fatto lo stesso numero: tirano di nuovo tutti!</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
+        <source>Yeah!You&apos;ve found a ladder!</source>
         <translation>Evviva! Hai trovato una scala!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
         <translation>Peccato, ti ha appena morso un serpente!</translation>
     </message>
     <message>
@@ -115,47 +173,15 @@
     <name>IntroScreen</name>
     <message>
         <source>Press F2 to skip the introduction</source>
-        <translation>Premi F2 per saltare l'introduzione</translation>
+        <translation>Premi F2 per saltare l&apos;introduzione</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation>Salta l'intro</translation>
+        <translation>Salta l&apos;intro</translation>
     </message>
     <message>
         <source>A Brindor Production</source>
         <translation>Una produzione Brindor</translation>
-    </message>
-</context>
-<context>
-    <name>TitleScreen</name>
-    <message>
-        <source>Snakes And Ladder</source>
-        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Scale e serpenti</translation>
-    </message>
-    <message>
-        <source>Classic Board Games</source>
-        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Classici da tavolo</translation>
-    </message>
-    <message>
-        <source>Click Here to play Vorn</source>
-        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Clicca qui e gioca a Vorn</translation>
-    </message>
-    <message>
-        <source>A BRINDOR PRODUCTION</source>
-        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
-        <translation>UNA PRODUZIONE BRINDOR</translation>
-    </message>
-    <message>
-        <source>BRINDOR mini-games</source>
-        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Minigiochi BRINDOR</translation>
-    </message>
-    <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Avvia il gioco: scegli il numero di giocatori</translation>
     </message>
 </context>
 <context>
@@ -185,7 +211,7 @@
         <translation>4 giocatori</translation>
     </message>
     <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Sconsigliamo di giocare in 4: quando si decide chi inizia, è facile pareggiare. In caso di parità tirano di nuovo TUTTI, non solo chi ha pareggiato. Ci scusiamo per il disagio. E NON cliccate più volte NESSUN pulsante: il gioco potrebbe bloccarsi.</translation>
     </message>
@@ -228,61 +254,35 @@
     </message>
 </context>
 <context>
-    <name>BoardScreen</name>
+    <name>TitleScreen</name>
     <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>In gioco:</translation>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Scale e serpenti</translation>
     </message>
     <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Iniziamo!</translation>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Classici da tavolo</translation>
     </message>
     <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Tira il dado!</translation>
+        <source>Click Here to play Vorn</source>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Clicca qui e gioca a Vorn</translation>
     </message>
     <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Inizia la sfida che decide chi gioca per primo</translation>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>UNA PRODUZIONE BRINDOR</translation>
     </message>
     <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Tira il dado per il giocatore di turno</translation>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Minigiochi BRINDOR</translation>
     </message>
     <message>
-        <source>The board</source>
-        <translation>Il tabellone</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>pedina rossa</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>pedina blu</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>pedina gialla</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>pedina verde</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dado</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>dado che mostra %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Giocatori: %1</translation>
+        <source>Starts the game: choose the number of players</source>
+        <translation>Avvia il gioco: scegli il numero di giocatori</translation>
     </message>
 </context>
 </TS>

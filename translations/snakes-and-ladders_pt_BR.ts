@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Em jogo:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Vamos lá!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Role o dado</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <translation>Começar a disputa que decide quem joga primeiro</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <translation>Rolar o dado para o jogador da vez</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>O tabuleiro</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <translation>peça vermelha</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <translation>peça azul</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <translation>peça amarela</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <translation>peça verde</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <translation>dado mostrando %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jogadores: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
@@ -44,7 +102,7 @@
         <translation>Você tirou 6.</translation>
     </message>
     <message>
-        <source>OK,Let's start,first,we have to decide who's gonna play first.Red will roll first</source>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <translation>Vamos lá! Primeiro, vamos decidir quem começa. Vermelho rola o dado primeiro.</translation>
     </message>
     <message>
@@ -52,11 +110,11 @@
         <translation>Dois ou mais jogadores empataram: todos rolam o dado de novo!</translation>
     </message>
     <message>
-        <source>Yeah!You've found a ladder!</source>
+        <source>Yeah!You&apos;ve found a ladder!</source>
         <translation>Oba! Você achou uma escada!</translation>
     </message>
     <message>
-        <source>Too bad,a snake's just bitten you!</source>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
         <translation>Que pena, uma cobra acabou de te morder!</translation>
     </message>
     <message>
@@ -127,38 +185,6 @@
     </message>
 </context>
 <context>
-    <name>TitleScreen</name>
-    <message>
-        <source>Snakes And Ladder</source>
-        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>Cobras e Escadas</translation>
-    </message>
-    <message>
-        <source>Classic Board Games</source>
-        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Clássicos de tabuleiro</translation>
-    </message>
-    <message>
-        <source>Click Here to play Vorn</source>
-        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Clique aqui e jogue Vorn</translation>
-    </message>
-    <message>
-        <source>A BRINDOR PRODUCTION</source>
-        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
-        <translation>UMA PRODUÇÃO BRINDOR</translation>
-    </message>
-    <message>
-        <source>BRINDOR mini-games</source>
-        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Minijogos BRINDOR</translation>
-    </message>
-    <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Inicia o jogo: escolha o número de jogadores</translation>
-    </message>
-</context>
-<context>
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
@@ -185,7 +211,7 @@
         <translation>4 jogadores</translation>
     </message>
     <message>
-        <source>It is not recomended to play with 4 players.There's a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Não recomendamos jogar com 4 jogadores: na hora de decidir quem começa, é fácil dar empate. Se empatar, TODOS jogam de novo, não só quem empatou. Desculpe o transtorno. E NÃO clique várias vezes em NENHUM botão, senão o jogo pode travar.</translation>
     </message>
@@ -228,61 +254,35 @@
     </message>
 </context>
 <context>
-    <name>BoardScreen</name>
+    <name>TitleScreen</name>
     <message>
-        <source>Players:</source>
-        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Em jogo:</translation>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Cobras e Escadas</translation>
     </message>
     <message>
-        <source>Let's Start!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Vamos lá!</translation>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Clássicos de tabuleiro</translation>
     </message>
     <message>
-        <source>Roll the Die!</source>
-        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Role o dado</translation>
+        <source>Click Here to play Vorn</source>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Clique aqui e jogue Vorn</translation>
     </message>
     <message>
-        <source>Begin the contest that decides who plays first</source>
-        <translation>Começar a disputa que decide quem joga primeiro</translation>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>UMA PRODUÇÃO BRINDOR</translation>
     </message>
     <message>
-        <source>Roll the die for the player on turn</source>
-        <translation>Rolar o dado para o jogador da vez</translation>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Minijogos BRINDOR</translation>
     </message>
     <message>
-        <source>The board</source>
-        <translation>O tabuleiro</translation>
-    </message>
-    <message>
-        <source>red piece</source>
-        <translation>peça vermelha</translation>
-    </message>
-    <message>
-        <source>blue piece</source>
-        <translation>peça azul</translation>
-    </message>
-    <message>
-        <source>yellow piece</source>
-        <translation>peça amarela</translation>
-    </message>
-    <message>
-        <source>green piece</source>
-        <translation>peça verde</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dado</translation>
-    </message>
-    <message>
-        <source>die showing %1</source>
-        <translation>dado mostrando %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <translation>Jogadores: %1</translation>
+        <source>Starts the game: choose the number of players</source>
+        <translation>Inicia o jogo: escolha o número de jogadores</translation>
     </message>
 </context>
 </TS>
