@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program: the title screen, and a game for three
 # players in progress on the board. It runs the program on its own X server (Xvfb) with a window
-# manager (openbox), answers it as a player would with xdotool (Enter on the boxes, F2, the
+# manager (openbox), started by with-desktop.sh, answers it as a player would with xdotool (Enter on the boxes, F2, the
 # keyboard on the player count, clicks on the board's buttons) and grabs the screen with
 # ImageMagick's import. Writes docs/title.png and docs/board.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -14,25 +14,13 @@ program=$build/screens/snakes-and-ladders
 
 if [[ -z ${SNL_SCREENSHOTS_INNER:-} ]]; then
   export SNL_SCREENSHOTS_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec "$here/with-desktop.sh" "$0" "$@"
 fi
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-app="" wm=""
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
+app=""
+cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
 trap cleanup EXIT
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 "$program" &
 app=$!
 
