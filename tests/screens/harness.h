@@ -1,5 +1,6 @@
 // What the screen tests share: message boxes answered and recorded, waiting on real timers,
-// finding controls by their names, and a watch on the program's own warnings.
+// finding controls by their names, the walk to the board, and a watch on the program's own
+// warnings.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "application.h"
+#include "board_insides.h"
 #include "board_screen.h"
 #include "intro_screen.h"
 #include "message_box.h"
@@ -89,6 +92,17 @@ class WarningWatch {
   ~WarningWatch();
   [[nodiscard]] QStringList warnings() const;
 };
+
+// The ordinary way through the screens, one step each; a step returns the screen it reaches,
+// or nullptr when the screen it starts from or reaches does not exist.
+// Starts the program and skips the intro with its command: the title screen.
+screens::TitleScreen* skipIntro(screens::Program& program);
+// Clicks "Click Here to play Vorn": the player-count screen.
+screens::PlayerCountScreen* play(screens::Program& program);
+// Chooses `players` (2 to 4) and confirms: the board screen.
+screens::BoardScreen* confirm(screens::Program& program, int players);
+// All three: the board screen for `players`.
+screens::BoardScreen* walkToBoard(screens::Program& program, int players);
 
 // A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
 struct AtBoard {

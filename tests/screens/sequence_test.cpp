@@ -22,7 +22,7 @@ bool allTimersStopped(screens::Program& p) {
   if (p.playerCount() != nullptr) stopped = stopped && !p.playerCount()->timer().isActive();
   if (p.board() != nullptr) {
     for (int t = 0; t < kTimerCount; ++t) {
-      stopped = stopped && !p.board()->timer(static_cast<Timer>(t)).isActive();
+      stopped = stopped && !timerOf(*p.board(), static_cast<Timer>(t)).isActive();
     }
   }
   return stopped;
@@ -41,6 +41,7 @@ class Sequence : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { screens::setUpApplication(); }
   void cleanup() { settleAfterEnd(); }
 
   void theIntroGreetsBeforeItsWindowShowsThenStepsToTheTitle() {
@@ -131,9 +132,7 @@ class Sequence : public QObject {
     QFETCH(int, key);
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    screens::TitleScreen* title = program.title();
+    screens::TitleScreen* title = skipIntro(program);
     auto* com = find<QPushButton>(title, "com");
     auto face = [com] { return screens::toBgr(com->palette().color(QPalette::Button)); };
     QCOMPARE(face(), screens::kBlue);
@@ -156,10 +155,8 @@ class Sequence : public QObject {
   void thePlayerCountOpensOnTwoAndItsQuestionBlinks() {
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    find<QAbstractButton>(program.title(), "com")->click();
-    screens::PlayerCountScreen* count = program.playerCount();
+    skipIntro(program);
+    screens::PlayerCountScreen* count = play(program);
     QVERIFY(QTest::qWaitForWindowActive(count));
     auto* pl2 = find<QRadioButton>(count, "pl2");
     QVERIFY(pl2->isChecked());
@@ -197,10 +194,8 @@ class Sequence : public QObject {
     QFETCH(QList<bool>, visible);
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    find<QAbstractButton>(program.title(), "com")->click();
-    screens::PlayerCountScreen* count = program.playerCount();
+    skipIntro(program);
+    screens::PlayerCountScreen* count = play(program);
     const char* names[] = {"pl2", "pl3", "pl4"};
     find<QRadioButton>(count, names[players - 2])->click();
 
@@ -209,12 +204,12 @@ class Sequence : public QObject {
       // The count is written first: the board exists, hidden, and its timers run.
       screens::BoardScreen* board = program.board();
       QVERIFY(board != nullptr);
-      QCOMPARE(board->game().state().pl, players);
+      QCOMPARE(gameOf(*board).state().pl, players);
       QVERIFY(board->isHidden());
       QVERIFY(count->isVisible());
-      QVERIFY(board->timer(Timer::timer2).isActive());
-      const int dice = board->game().state().dice;
-      QVERIFY(waitFor([&] { return board->game().state().dice != dice; }));
+      QVERIFY(timerOf(*board, Timer::timer2).isActive());
+      const int dice = gameOf(*board).state().dice;
+      QVERIFY(waitFor([&] { return gameOf(*board).state().dice != dice; }));
       checked = true;
     };
     find<QAbstractButton>(count, "Command1")->click();
@@ -231,7 +226,7 @@ class Sequence : public QObject {
     QCOMPARE(find<QLabel>(board, "pl")->text(), QString::number(players));
     QVERIFY(waitFor([&] {
       for (int i = 0; i < 4; ++i) {
-        if (board->piece(static_cast<Piece>(i))->isHidden() == visible[i]) return false;
+        if (pieceOf(*board, static_cast<Piece>(i))->isHidden() == visible[i]) return false;
       }
       return true;
     }));
@@ -263,17 +258,9 @@ class Sequence : public QObject {
     Answerer answerer;
     screens::Program program;
     QSignalSpy finished(&program, &screens::Program::finished);
-    program.start();
-    program.intro()->command()->trigger();
-    screens::GameWindow* window = program.title();
-    if (screen >= 1) {
-      find<QAbstractButton>(program.title(), "com")->click();
-      window = program.playerCount();
-    }
-    if (screen == 2) {
-      find<QAbstractButton>(program.playerCount(), "Command1")->click();
-      window = program.board();
-    }
+    screens::GameWindow* window = skipIntro(program);
+    if (screen >= 1) window = play(program);
+    if (screen == 2) window = confirm(program, 2);
     QVERIFY(QTest::qWaitForWindowActive(window));
     answerer.seen.clear();
     if (byKey) {

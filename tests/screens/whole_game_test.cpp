@@ -109,6 +109,7 @@ class WholeGame : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { screens::setUpApplication(); }
   void aWholeGameFromTheIntroToTheWin_data() {
     QTest::addColumn<int>("players");
     QTest::newRow("2 players") << 2;
@@ -150,7 +151,7 @@ class WholeGame : public QObject {
     Referee referee(answerer.seen, players);
     const QString failure = referee.check();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const GameState& state = program.board()->game().state();
+    const GameState& state = gameOf(*program.board()).state();
     QCOMPARE(state.*seatOf(referee.winner)->place, kGoal);
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join('\n')));
