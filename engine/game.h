@@ -1,4 +1,11 @@
-// One game: the game state, the board it drives, and one handler per event of the board screen.
+// One game: the game state, the screen it drives through its port, and one handler per event of
+// the board screen. The handlers are defined beside the rules they carry out:
+//   die.cpp           timer2Tick (the die's counter), rollClick, rollitTick (the roll's frames)
+//   turn_cycle.cpp    begClick, afterRoll (a roll stored or added, the turn passed on)
+//   start_order.cpp   timcheckTick (the start-order decision)
+//   piece_movers.cpp  moverTick (a piece drawn on its square, ladders, snakes, the win), timstrTick
+//   game.cpp          tick and click (routing), the busy flags, and the port seen through the end
+// docs/design.md follows a roll through them.
 #pragma once
 
 #include <array>
