@@ -14,7 +14,7 @@
 #include "screen_port.h"
 
 namespace snl::testing {
-struct BoardInsides;
+struct ScreenInsides;
 }
 
 namespace snl::screens {
@@ -52,8 +52,8 @@ class BoardScreen : public GameWindow {
    private:
     BoardScreen& screen_;
   };
-  // The tests' look inside (tests/screens/board_insides.h).
-  friend struct testing::BoardInsides;
+  // The tests' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }

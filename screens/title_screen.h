@@ -6,6 +6,10 @@
 
 #include "game_window.h"
 
+namespace snl::testing {
+struct ScreenInsides;
+}
+
 namespace snl::screens {
 
 class TitleScreen : public GameWindow {
@@ -17,13 +21,15 @@ class TitleScreen : public GameWindow {
 
   // One tick of the blink timer: the button's face turns red, or back to blue.
   void blink();
-  [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
   void onCommand() override;  // Exit
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The tests\' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
+
   void play();
 
   QPushButton* com_;

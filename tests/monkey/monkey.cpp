@@ -22,13 +22,13 @@
 #include <string>
 
 #include "application.h"
-#include "board_insides.h"
 #include "board_screen.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
 #include "program.h"
 #include "rule_table.h"
+#include "screen_insides.h"
 #include "title_screen.h"
 #include "twips.h"
 

@@ -85,8 +85,6 @@ class Keyboard : public QObject {
   Q_OBJECT
 
  private slots:
-  // As the program's main() has it: the windows come and go, the program ends on its own way.
-  void initTestCase() { screens::setUpApplication(); }
   void cleanup() { settleAfterEnd(); }
 
   void everyControlOfEveryScreenHasANameAndADescription() {
@@ -308,5 +306,5 @@ class Keyboard : public QObject {
   }
 };
 
-QTEST_MAIN(Keyboard)
+SNL_SCREEN_TEST_MAIN(Keyboard)
 #include "keyboard_test.moc"

@@ -96,7 +96,6 @@ class Layout : public QObject {
 
  private slots:
   void initTestCase() {
-    screens::setUpApplication();
     title_ = skipIntro(program_);
     count_ = play(program_);
     board_ = confirm(program_, 3);
@@ -289,5 +288,5 @@ class Layout : public QObject {
   screens::BoardScreen* board_ = nullptr;
 };
 
-QTEST_MAIN(Layout)
+SNL_SCREEN_TEST_MAIN(Layout)
 #include "layout_test.moc"

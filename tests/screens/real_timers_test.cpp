@@ -21,7 +21,6 @@ class RealTimers : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { screens::setUpApplication(); }
   void cleanup() { settleAfterEnd(); }
 
   void otherTimersTickWhileABoxIsOpen() {
@@ -131,5 +130,5 @@ class RealTimers : public QObject {
   }
 };
 
-QTEST_MAIN(RealTimers)
+SNL_SCREEN_TEST_MAIN(RealTimers)
 #include "real_timers_test.moc"

@@ -17,9 +17,9 @@ unsigned back(screens::GameWindow* w) {
 }
 
 bool allTimersStopped(screens::Program& p) {
-  bool stopped = !p.intro()->timer().isActive();
-  if (p.title() != nullptr) stopped = stopped && !p.title()->timer().isActive();
-  if (p.playerCount() != nullptr) stopped = stopped && !p.playerCount()->timer().isActive();
+  bool stopped = !timerOf(*p.intro()).isActive();
+  if (p.title() != nullptr) stopped = stopped && !timerOf(*p.title()).isActive();
+  if (p.playerCount() != nullptr) stopped = stopped && !timerOf(*p.playerCount()).isActive();
   if (p.board() != nullptr) {
     for (int t = 0; t < kTimerCount; ++t) {
       stopped = stopped && !timerOf(*p.board(), static_cast<Timer>(t)).isActive();
@@ -41,7 +41,6 @@ class Sequence : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { screens::setUpApplication(); }
   void cleanup() { settleAfterEnd(); }
 
   void theIntroGreetsBeforeItsWindowShowsThenStepsToTheTitle() {
@@ -50,7 +49,7 @@ class Sequence : public QObject {
     bool hiddenWhileGreeting = false;
     answerer.whileOpen = [&](QMessageBox*) {
       hiddenWhileGreeting = program.intro() != nullptr && program.intro()->isHidden() &&
-                            !program.intro()->timer().isActive();
+                            !timerOf(*program.intro()).isActive();
     };
     program.start();
     QCOMPARE(answerer.seen.size(), 1U);
@@ -61,8 +60,8 @@ class Sequence : public QObject {
 
     screens::IntroScreen* intro = program.intro();
     QVERIFY(intro->isVisible());
-    QVERIFY(intro->timer().isActive());
-    QCOMPARE(intro->timer().interval(), 1000);
+    QVERIFY(timerOf(*intro).isActive());
+    QCOMPARE(timerOf(*intro).interval(), 1000);
     QCOMPARE(back(intro), 0x000000U);
     auto* game = find(intro, "game");
     auto* lab = find<QLabel>(intro, "lab");
@@ -77,11 +76,11 @@ class Sequence : public QObject {
       QCOMPARE(lab->text(), QString::fromLatin1(labs[i]));
       QCOMPARE(!game->isHidden(), i == 3);
     }
-    QCOMPARE(intro->timer().interval(), 2000);
+    QCOMPARE(timerOf(*intro).interval(), 2000);
     QVERIFY(program.title() == nullptr);
     intro->step();
     QVERIFY(intro->isHidden());
-    QVERIFY(!intro->timer().isActive());
+    QVERIFY(!timerOf(*intro).isActive());
     QVERIFY(program.title() != nullptr && program.title()->isVisible());
     QVERIFY(program.title()->windowState() & Qt::WindowMaximized);
     QCOMPARE(answerer.seen.size(), 1U);
@@ -117,7 +116,7 @@ class Sequence : public QObject {
     }
     QVERIFY(waitFor([&] { return program.title() != nullptr; }));
     QVERIFY(intro->isHidden());
-    QVERIFY(!intro->timer().isActive());
+    QVERIFY(!timerOf(*intro).isActive());
     QCOMPARE(answerer.seen.size(), 1U);  // skipping says nothing
     program.end();
   }
@@ -136,8 +135,8 @@ class Sequence : public QObject {
     auto* com = find<QPushButton>(title, "com");
     auto face = [com] { return screens::toBgr(com->palette().color(QPalette::Button)); };
     QCOMPARE(face(), screens::kBlue);
-    QVERIFY(title->timer().isActive());
-    QCOMPARE(title->timer().interval(), 500);
+    QVERIFY(timerOf(*title).isActive());
+    QCOMPARE(timerOf(*title).interval(), 500);
     title->blink();
     QCOMPARE(face(), screens::kRed);
     title->blink();
@@ -169,7 +168,7 @@ class Sequence : public QObject {
     QCOMPARE(colour(), screens::kBlue);
     count->blink();
     QCOMPARE(colour(), screens::kRed);
-    QCOMPARE(count->timer().interval(), 500);
+    QCOMPARE(timerOf(*count).interval(), 500);
     // Choosing one option clears the others.
     find<QRadioButton>(count, "pl4")->click();
     QVERIFY(!pl2->isChecked());
@@ -220,7 +219,7 @@ class Sequence : public QObject {
     QCOMPARE(answerer.seen[1].icon, QMessageBox::Information);
     screens::BoardScreen* board = program.board();
     QVERIFY(count->isHidden());
-    QVERIFY(!count->timer().isActive());
+    QVERIFY(!timerOf(*count).isActive());
     QVERIFY(board->isVisible());
     QVERIFY(board->windowState() & Qt::WindowMaximized);
     QCOMPARE(find<QLabel>(board, "pl")->text(), QString::number(players));
@@ -283,5 +282,5 @@ class Sequence : public QObject {
   }
 };
 
-QTEST_MAIN(Sequence)
+SNL_SCREEN_TEST_MAIN(Sequence)
 #include "sequence_test.moc"

@@ -109,7 +109,6 @@ class WholeGame : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { screens::setUpApplication(); }
   void aWholeGameFromTheIntroToTheWin_data() {
     QTest::addColumn<int>("players");
     QTest::newRow("2 players") << 2;
@@ -160,5 +159,5 @@ class WholeGame : public QObject {
   }
 };
 
-QTEST_MAIN(WholeGame)
+SNL_SCREEN_TEST_MAIN(WholeGame)
 #include "whole_game_test.moc"
