@@ -12,10 +12,7 @@ build=${1:-$root/build}
 program=$build/screens/snakes-and-ladders
 [[ -x $program ]] || { echo "no $program: build first (scripts/setup.sh)" >&2; exit 1; }
 
-if [[ -z ${SNL_SCREENSHOTS_INNER:-} ]]; then
-  export SNL_SCREENSHOTS_INNER=1
-  exec "$here/with-desktop.sh" "$0" "$@"
-fi
+[[ ${SNL_DESKTOP:-} == up ]] || exec "$here/with-desktop.sh" "$0" "$@"
 
 app=""
 cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own (Xvfb, 1280x1024) with a window manager (openbox), so
 # that windows take the focus and can be maximised as on a desktop, with a fresh XDG_RUNTIME_DIR.
-# Used by scripts/screenshots.sh and the installed-program test.
+# The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh and the
+# installed-program test.
 # Usage: scripts/with-desktop.sh command [arguments...]
 set -euo pipefail
-if [[ -z ${SNL_DESKTOP_STARTED:-} ]]; then
-  export SNL_DESKTOP_STARTED=1
+if [[ ${SNL_DESKTOP:-} != xvfb ]]; then
+  export SNL_DESKTOP=xvfb
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-unset SNL_DESKTOP_STARTED
+export SNL_DESKTOP=up
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)

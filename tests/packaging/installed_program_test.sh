@@ -5,8 +5,11 @@
 # answers it from the keyboard: Enter closes the greeting box, F2 skips the intro, F3 asks to
 # exit and Enter closes the farewell box; the program must end with status 0. The intro window
 # must carry the window icon.
-# Usage (under scripts/with-desktop.sh): installed_program_test.sh PREFIX DESKTOP_FILE
+# Usage: installed_program_test.sh PREFIX DESKTOP_FILE
 set -euo pipefail
+# Started elsewhere than on with-desktop.sh's X server, it starts one for itself.
+[[ ${SNL_DESKTOP:-} == up ]] ||
+  exec bash "$(dirname "$0")/../../scripts/with-desktop.sh" bash "$0" "$@"
 prefix=$1 desktop=$2
 
 app=""
