@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "board_geometry.h"
 #include "rule_table.h"
 
 namespace snl::art {
@@ -166,18 +167,10 @@ std::vector<PointF> smoothThrough(const std::vector<PointF>& pts) {
 
 }  // namespace
 
-int rowOfSquare(int square) {
-  return (square - 1) / 10;
-}
-
-int columnOfSquare(int square) {
-  const int k = (square - 1) % 10;
-  return rowOfSquare(square) % 2 == 0 ? k : 9 - k;
-}
-
 RectF squareRect(int square) {
-  const auto c = static_cast<std::size_t>(columnOfSquare(square));
-  const auto r = static_cast<std::size_t>(rowOfSquare(square));
+  // The picture's squares follow the same rows and columns as the screen's anchors.
+  const auto c = static_cast<std::size_t>(geometry::columnOf(square));
+  const auto r = static_cast<std::size_t>(geometry::rowOf(square));
   // Row 0 lies between the two lowest horizontal lines.
   return {static_cast<double>(kGridX[c]), static_cast<double>(kGridY[9 - r]),
           static_cast<double>(kGridX[c + 1]), static_cast<double>(kGridY[10 - r])};

@@ -34,11 +34,8 @@ inline constexpr std::array<int, 11> kGridY{2, 72, 141, 211, 280, 350, 419, 488,
 inline constexpr int kLetteringTop = 723;
 inline constexpr int kLetteringBottom = 891;
 
-// Row 0 is the bottom row, column 0 the leftmost; rows alternate direction, 1 bottom-left.
-int rowOfSquare(int square);
-int columnOfSquare(int square);
-
-// The square of number 1 to 100, from grid line to grid line.
+// The square of number 1 to 100, from grid line to grid line, in the row and column that
+// board_geometry.h gives it.
 RectF squareRect(int square);
 
 // A point inside a square: fx, fy from 0 (left, top) to 1 (right, bottom).

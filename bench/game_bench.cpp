@@ -19,7 +19,9 @@
 #include <cstring>
 #include <vector>
 
+#include "application.h"
 #include "board_screen.h"
+#include "harness.h"
 #include "intro_screen.h"
 #include "measure.h"
 #include "message_box.h"
@@ -30,19 +32,10 @@
 
 using namespace snl;
 using namespace snl::screens;
+using snl::testing::gameOf;
+using snl::testing::timerOf;
 
 namespace {
-
-// The ordinary way to the board: skip the intro, play, choose, confirm.
-BoardScreen* toBoard(Program& program, int players) {
-  program.start();
-  program.intro()->command()->trigger();
-  program.title()->findChild<QAbstractButton*>(QStringLiteral("com"))->click();
-  const QString option = QStringLiteral("pl%1").arg(players);
-  program.playerCount()->findChild<QRadioButton*>(option)->setChecked(true);
-  program.playerCount()->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
-  return program.board();
-}
 
 // Counts the paint events of the widgets it watches: an idle board should have none.
 struct PaintCounter : QObject {
@@ -67,20 +60,20 @@ int boardFigures(double seconds) {
   answerAtOnce();
   Program program;
   QTimer::singleShot(0, [&] {
-    BoardScreen* board = toBoard(program, 4);
+    BoardScreen* board = testing::walkToBoard(program, 4);
     if (!QTest::qWaitForWindowExposed(board)) std::printf("game board_not_exposed 1\n");
     wait(1000);
     long steps = 0;
     auto counting =
-        QObject::connect(&board->timer(Timer::timer2), &QTimer::timeout, [&] { ++steps; });
-    const int before = board->game().state().dice;
+        QObject::connect(&timerOf(*board, Timer::timer2), &QTimer::timeout, [&] { ++steps; });
+    const int before = gameOf(*board).state().dice;
     QElapsedTimer clock;
     clock.start();
     wait(static_cast<int>(seconds * 1000));
     const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     QObject::disconnect(counting);
     // Each step moves the counter on by one: the count and the counter must agree.
-    const bool agrees = (before - 1 + steps) % 6 + 1 == board->game().state().dice;
+    const bool agrees = (before - 1 + steps) % 6 + 1 == gameOf(*board).state().dice;
     std::printf("game die_steps_per_s %.1f%s\n", static_cast<double>(steps) / elapsed,
                 agrees ? "" : " (counter disagrees with the count!)");
     PaintCounter paints;
@@ -119,7 +112,7 @@ int rollFigures(int wanted) {
       BoardScreen* board = program.board();
       if (program.ended() || board == nullptr || inFlight || openMessageBoxes() > 0) return;
       if (static_cast<int>(times.size()) >= wanted) return program.end();
-      const Game& game = board->game();
+      const Game& game = gameOf(*board);
       auto* beg = board->findChild<QPushButton*>(QStringLiteral("beg"));
       auto* roll = board->findChild<QPushButton*>(QStringLiteral("roll"));
       if (beg->isEnabled()) return QTest::mouseClick(beg, Qt::LeftButton);
@@ -129,7 +122,7 @@ int rollFigures(int wanted) {
       QTest::mouseClick(roll, Qt::LeftButton);
     });
     QTimer::singleShot(0, [&] {
-      toBoard(program, 2);
+      testing::walkToBoard(program, 2);
       poll.start();
     });
     QCoreApplication::exec();
@@ -156,14 +149,12 @@ int rollFigures(int wanted) {
 int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setFont(defaultFont());
-  QApplication::setQuitOnLastWindowClosed(false);
+  setUpApplication();
   const char* what = argc > 1 ? argv[1] : "board";
   if (std::strcmp(what, "hold") == 0) {
     answerAtOnce();
     Program program;
-    QTimer::singleShot(0, [&] { toBoard(program, 4); });
+    QTimer::singleShot(0, [&] { testing::walkToBoard(program, 4); });
     return QApplication::exec();
   }
   if (std::strcmp(what, "roll") == 0) return rollFigures(argc > 2 ? std::atoi(argv[2]) : 100);

@@ -29,7 +29,7 @@ void Game::rollClick() {
 void Game::rollitTick() {
   TickScope scope(*this, Timer::rollit);
   if (!scope) return;
-  board_.showDieFace(state_.dice);
+  port_.showDieFace(state_.dice);
   ++state_.scnds;
   if (state_.scnds < kRollFrames) return;
 

@@ -1,4 +1,6 @@
-// The die: a free-running counter stepped by `timer2`, and the ten-frame roll animation.
+// The die: a free-running counter stepped by `timer2`, and the ten-frame roll animation. There
+// is no random generator: the value rolled is the counter's when the tenth frame comes.
+// Game::timer2Tick, Game::rollClick and Game::rollitTick are defined in die.cpp.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@
 
 namespace snl {
 
-Game::Game(Board& board, int players) : board_(board) {
+Game::Game(ScreenPort& port, int players) : port_(port) {
   state_.pl = players;
 }
 
@@ -14,7 +14,7 @@ Game::TickScope::TickScope(Game& game, Timer timer)
     : game_(game),
       timer_(timer),
       entered_(!game.ended_ && !game.won_ && !game.busy_[index(timer)] &&
-               game.board_.timerRunning(timer)) {
+               game.port_.timerRunning(timer)) {
   if (entered_) game_.busy_[index(timer_)] = true;
 }
 
@@ -27,7 +27,7 @@ bool Game::clickable(Button button) const {
 }
 
 bool Game::decisionPending() const {
-  return !ended_ && state_.phase == 2 && board_.timerRunning(Timer::timcheck);
+  return !ended_ && state_.phase == 2 && port_.timerRunning(Timer::timcheck);
 }
 
 bool Game::moveUnresolved() const {
@@ -69,33 +69,33 @@ void Game::click(Button button) {
 bool Game::message(std::string_view text) {
   if (ended_) return false;
   ++openMessages_;
-  board_.showMessage(text);
+  port_.showMessage(text);
   --openMessages_;
   return !ended_;
 }
 
 void Game::start(Timer timer) {
-  if (!ended_) board_.startTimer(timer);
+  if (!ended_) port_.startTimer(timer);
 }
 
 void Game::stop(Timer timer) {
-  if (!ended_) board_.stopTimer(timer);
+  if (!ended_) port_.stopTimer(timer);
 }
 
 void Game::enable(Button button, bool on) {
   if (ended_) return;
   enabled_[index(button)] = on;
-  board_.setEnabled(button, on);
+  port_.setEnabled(button, on);
 }
 
 void Game::placeOn(Piece piece, int square) {
-  if (!ended_) board_.placePiece(piece, board_.anchor(square));
+  if (!ended_) port_.placePiece(piece, port_.anchor(square));
 }
 
 void Game::endProgram() {
   if (ended_) return;
   ended_ = true;
-  board_.endProgram();
+  port_.endProgram();
 }
 
 }  // namespace snl

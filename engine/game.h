@@ -1,18 +1,28 @@
-// One game: the game state, the board it drives, and one handler per event of the board screen.
+// One game: the game state, the screen it drives through its port, and one handler per event of
+// the board screen. The handlers are defined beside the rules they carry out:
+//   die.cpp           timer2Tick (the die's counter), rollClick, rollitTick (the roll's frames)
+//   turn_cycle.cpp    begClick, afterRoll (a roll stored or added, the turn passed on)
+//   start_order.cpp   timcheckTick (the start-order decision)
+//   piece_movers.cpp  moverTick (a piece drawn on its square, ladders, snakes, the win), timstrTick
+//   game.cpp          tick and click (routing), the busy flags, and the port seen through the end
+// docs/design.md follows a roll through them.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "board.h"
 #include "game_state.h"
+#include "screen_port.h"
 
 namespace snl {
+namespace testing {
+struct GameAccess;
+}
 
 class Game {
  public:
   // `players` is what the player-count screen writes into `pl`: 2, 3 or 4 (0 for none).
-  Game(Board& board, int players);
+  Game(ScreenPort& port, int players);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -32,8 +42,6 @@ class Game {
   void click(Button button);
 
   [[nodiscard]] const GameState& state() const { return state_; }
-  // For tests that set up a position directly.
-  GameState& state() { return state_; }
 
   [[nodiscard]] bool ended() const { return ended_; }
   // A piece has reached the goal, or the program has ended.
@@ -47,6 +55,9 @@ class Game {
   [[nodiscard]] int openMessages() const { return openMessages_; }
 
  private:
+  // Tests set up a position by writing the state (tests/engine/game_access.h).
+  friend struct testing::GameAccess;
+
   // Marks a timer's handler as running for as long as it lives.
   class TickScope {
    public:
@@ -69,7 +80,7 @@ class Game {
   void afterRoll();
   void placeOn(Piece piece, int square);
 
-  // The board, seen through the end of the program: after `endProgram` nothing reaches it.
+  // The screen, seen through the end of the program: after `endProgram` nothing reaches it.
   // `message` returns false when the program ended while the box was open.
   bool message(std::string_view text);
   void start(Timer timer);
@@ -77,7 +88,7 @@ class Game {
   void enable(Button button, bool on);
   void endProgram();
 
-  Board& board_;
+  ScreenPort& port_;
   GameState state_;
   bool ended_ = false;
   // A piece stands on the goal: only its win and closing messages remain to be shown.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
+#include "screen_port.h"
 
 namespace snl {
 

@@ -52,10 +52,10 @@ void Game::timstrTick() {
   TickScope scope(*this, Timer::timstr);
   if (!scope) return;
   if (state_.pl == 2) {
-    board_.hidePiece(Piece::greP);
-    board_.hidePiece(Piece::yelP);
+    port_.hidePiece(Piece::greP);
+    port_.hidePiece(Piece::yelP);
   } else if (state_.pl == 3) {
-    board_.hidePiece(Piece::greP);
+    port_.hidePiece(Piece::greP);
   }
 }
 

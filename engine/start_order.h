@@ -1,5 +1,6 @@
 // The start-order contest's decision: rank the seated colours by their rolls, highest first,
-// or declare a tie when any two seated rolls are equal.
+// or declare a tie when any two seated rolls are equal. Game::timcheckTick, which applies it, is
+// defined in start_order.cpp.
 #pragma once
 
 #include <array>

@@ -28,9 +28,6 @@ constexpr FaceLook kFaces[] = {{"dice1", {11280, 2640}}, {"dice2", {11280, 2760}
                                {"dice3", {11280, 2640}}, {"dice4", {11280, 2640}},
                                {"dice5", {11160, 3000}}, {"dice6", {11040, 2760}}};
 
-constexpr const char* kTimerNames[kTimerCount] = {"redm",     "bluem",  "yelm",   "grem",
-                                                  "timcheck", "rollit", "timer2", "timstr"};
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int top,
                         const QString& description) {
   auto* button = new QPushButton(caption, parent);
@@ -106,25 +103,23 @@ BoardScreen::BoardScreen(Program& program, int players)
     if (accepting()) game_->click(Button::roll);
   });
 
-  game_ = std::make_unique<Game>(*this, players);
+  game_ = std::make_unique<Game>(port_, players);
   pl_->setText(players == 0 ? QString() : QString::number(players));
   pl_->setAccessibleName(QStringLiteral("Players: %1").arg(pl_->text()));
 
   for (int i = 0; i < kTimerCount; ++i) {
     auto timer = std::make_unique<QTimer>();
-    timer->setObjectName(kTimerNames[i]);
+    const auto which = static_cast<Timer>(i);
+    const std::string_view name = timerName(which);
+    timer->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     timer->setInterval(1);
     timer->setTimerType(Qt::PreciseTimer);
-    const auto which = static_cast<Timer>(i);
     connect(timer.get(), &QTimer::timeout, this, [this, which] {
       if (!program_.ended()) game_->tick(which);
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
-  for (Timer t :
-       {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr}) {
-    startTimer(t);
-  }
+  for (Timer t : kTimersFromTheStart) port_.startTimer(t);
 }
 
 BoardScreen::~BoardScreen() {
@@ -137,41 +132,43 @@ void BoardScreen::stopTimers() {
   }
 }
 
-void BoardScreen::showMessage(std::string_view text) {
-  screens::showMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+void BoardScreen::Port::showMessage(std::string_view text) {
+  screens::showMessage(&screen_,
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                        QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle));
 }
 
-void BoardScreen::startTimer(Timer t) {
-  if (!program_.ended()) timer(t).start();
+void BoardScreen::Port::startTimer(Timer t) {
+  if (!screen_.program_.ended()) screen_.timer(t).start();
 }
 
-void BoardScreen::stopTimer(Timer t) {
-  timer(t).stop();
+void BoardScreen::Port::stopTimer(Timer t) {
+  screen_.timer(t).stop();
 }
 
-bool BoardScreen::timerRunning(Timer t) const {
-  return timers_[static_cast<std::size_t>(t)]->isActive();
+bool BoardScreen::Port::timerRunning(Timer t) const {
+  return screen_.timer(t).isActive();
 }
 
-void BoardScreen::setEnabled(Button button, bool enabled) {
-  (button == Button::beg ? beg_ : roll_)->setEnabled(enabled);
+void BoardScreen::Port::setEnabled(Button button, bool enabled) {
+  (button == Button::beg ? screen_.beg_ : screen_.roll_)->setEnabled(enabled);
 }
 
-void BoardScreen::showDieFace(int pips) {
-  for (std::size_t i = 0; i < faces_.size(); ++i) {
+void BoardScreen::Port::showDieFace(int pips) {
+  for (std::size_t i = 0; i < screen_.faces_.size(); ++i) {
+    QLabel* face = screen_.faces_[i];
     const bool shown = static_cast<int>(i) + 1 == pips;
-    if (faces_[i]->isHidden() == shown) faces_[i]->setVisible(shown);
+    if (face->isHidden() == shown) face->setVisible(shown);
   }
 }
 
-Point BoardScreen::anchor(int square) const {
-  const QPushButton* button = anchorButton(square);
+Point BoardScreen::Port::anchor(int square) const {
+  const QPushButton* button = screen_.anchors_[static_cast<std::size_t>(square - 1)];
   return {twips(button->x()), twips(button->y())};
 }
 
-void BoardScreen::placePiece(Piece p, Point where) {
-  QLabel* label = piece(p);
+void BoardScreen::Port::placePiece(Piece p, Point where) {
+  QLabel* label = screen_.piece(p);
   const QPoint target(px(where.left), px(where.top));
   // A mover redraws the same square on every tick: only a real move changes the window. The
   // piece that moved last is drawn above any other on its square.
@@ -181,12 +178,13 @@ void BoardScreen::placePiece(Piece p, Point where) {
   }
 }
 
-void BoardScreen::hidePiece(Piece p) {
-  if (!piece(p)->isHidden()) piece(p)->hide();
+void BoardScreen::Port::hidePiece(Piece p) {
+  QLabel* label = screen_.piece(p);
+  if (!label->isHidden()) label->hide();
 }
 
-void BoardScreen::endProgram() {
-  program_.end();
+void BoardScreen::Port::endProgram() {
+  screen_.program_.end();
 }
 
 }  // namespace snl::screens

@@ -1,5 +1,6 @@
 // The board screen: the board, the pieces, the die, the two buttons and the eight timers of the
-// game. It is the engine's board: every engine message, timer and picture goes through here.
+// game. Its port is the engine's view of it: every engine message, timer and picture goes
+// through there.
 #pragma once
 
 #include <QLabel>
@@ -8,15 +9,19 @@
 #include <array>
 #include <memory>
 
-#include "board.h"
 #include "game.h"
 #include "game_window.h"
+#include "screen_port.h"
+
+namespace snl::testing {
+struct ScreenInsides;
+}
 
 namespace snl::screens {
 
 inline constexpr const char* kProgramTitle = "Snakes And Ladders";
 
-class BoardScreen : public GameWindow, public Board {
+class BoardScreen : public GameWindow {
   Q_OBJECT
 
  public:
@@ -25,27 +30,31 @@ class BoardScreen : public GameWindow, public Board {
 
   void stopTimers() override;
 
-  // Board
-  void showMessage(std::string_view text) override;
-  void startTimer(Timer timer) override;
-  void stopTimer(Timer timer) override;
-  [[nodiscard]] bool timerRunning(Timer timer) const override;
-  void setEnabled(Button button, bool enabled) override;
-  void showDieFace(int pips) override;
-  [[nodiscard]] Point anchor(int square) const override;
-  void placePiece(Piece piece, Point where) override;
-  void hidePiece(Piece piece) override;
-  void endProgram() override;
-
-  [[nodiscard]] const Game& game() const { return *game_; }
-  Game& game() { return *game_; }
-  [[nodiscard]] QTimer& timer(Timer t) { return *timers_[static_cast<std::size_t>(t)]; }
-  [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
-  [[nodiscard]] QPushButton* anchorButton(int square) const {
-    return anchors_[static_cast<std::size_t>(square - 1)];
-  }
-
  private:
+  // The engine's view of this screen: what the game may ask of it, and nothing more.
+  class Port final : public ScreenPort {
+   public:
+    explicit Port(BoardScreen& screen) : screen_(screen) {}
+    void showMessage(std::string_view text) override;
+    void startTimer(Timer timer) override;
+    void stopTimer(Timer timer) override;
+    [[nodiscard]] bool timerRunning(Timer timer) const override;
+    void setEnabled(Button button, bool enabled) override;
+    void showDieFace(int pips) override;
+    [[nodiscard]] Point anchor(int square) const override;
+    void placePiece(Piece piece, Point where) override;
+    void hidePiece(Piece piece) override;
+    void endProgram() override;
+
+   private:
+    BoardScreen& screen_;
+  };
+  // The tests' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
+
+  [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
+  [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
+
   std::array<QLabel*, 4> pieces_{};
   std::array<QLabel*, 6> faces_{};
   std::array<QPushButton*, 100> anchors_{};
@@ -53,6 +62,7 @@ class BoardScreen : public GameWindow, public Board {
   QPushButton* roll_ = nullptr;
   QLabel* pl_ = nullptr;
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
+  Port port_{*this};
   std::unique_ptr<Game> game_;
 };
 

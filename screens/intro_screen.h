@@ -7,6 +7,10 @@
 
 #include "game_window.h"
 
+namespace snl::testing {
+struct ScreenInsides;
+}
+
 namespace snl::screens {
 
 class IntroScreen : public GameWindow {
@@ -21,12 +25,14 @@ class IntroScreen : public GameWindow {
 
   // One step (a tick of Timer1).
   void step();
-  [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
   void onCommand() override;  // Skip Intro
 
  private:
+  // The tests\' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
+
   void leave();
 
   QLabel* game_;

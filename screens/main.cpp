@@ -1,14 +1,12 @@
 // Starts the game. The program takes no command line: Qt's own options are not read either,
 // since the game reads no file and keeps no settings.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
+#include "application.h"
 #include "display_check.h"
-#include "picture_loader.h"
 #include "program.h"
-#include "twips.h"
 
 int main(int argc, char** argv) {
   if (const auto problem = snl::screens::displayProblem()) {
@@ -17,13 +15,9 @@ int main(int argc, char** argv) {
   }
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setFont(snl::screens::defaultFont());
-  QApplication::setWindowIcon(snl::screens::windowIcon());
+  snl::screens::setUpApplication();
   QApplication::setApplicationName(QStringLiteral("Snakes And Ladders"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.snakesandladders.SnakesAndLadders"));
-  // Windows are hidden as the game moves on; the program ends only by its own way out.
-  QApplication::setQuitOnLastWindowClosed(false);
 
   snl::screens::Program program;
   program.start();

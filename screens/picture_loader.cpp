@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
+#include "art_resources.h"
 #include "pictures.h"
 #include "twips.h"
 
 namespace snl::screens {
 
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
-  const QString base =
-      QStringLiteral(":/art/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
   if (devicePixelRatio > 1.0) {
-    QPixmap sharp(base + QStringLiteral("@2x.jpg"));
+    QPixmap sharp(art::pictureResource(name, devicePixelRatio));
     if (!sharp.isNull()) {
       sharp.setDevicePixelRatio(2.0);
       return sharp;
     }
   }
-  QPixmap plain(base + QStringLiteral(".jpg"));
+  QPixmap plain(art::pictureResource(name));
   if (!plain.isNull()) return plain;
 
   const auto* known = std::find_if(art::kPictures.begin(), art::kPictures.end(),

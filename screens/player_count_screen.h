@@ -9,6 +9,10 @@
 
 #include "game_window.h"
 
+namespace snl::testing {
+struct ScreenInsides;
+}
+
 namespace snl::screens {
 
 inline constexpr const char* kWarning =
@@ -27,12 +31,14 @@ class PlayerCountScreen : public GameWindow {
   // One tick of the blink timer: the question turns blue, or back to red.
   void blink();
   void confirm();
-  [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The tests\' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
+
   QLabel* lbl_;
   QRadioButton* options_[3];
   QTimer timer_;

@@ -6,6 +6,10 @@
 
 #include "game_window.h"
 
+namespace snl::testing {
+struct ScreenInsides;
+}
+
 namespace snl::screens {
 
 // A push button whose face is drawn flat in its palette's button colour, with the text in black
@@ -27,12 +31,14 @@ class TitleScreen : public GameWindow {
 
   // One tick of the blink timer: the button's face turns red, or back to blue.
   void blink();
-  [[nodiscard]] QTimer& timer() { return timer_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The tests\' look inside (tests/screens/screen_insides.h).
+  friend struct testing::ScreenInsides;
+
   void play();
 
   QPushButton* com_;

@@ -14,7 +14,7 @@ sources() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | s
 
 check_format() {
   local dirs=()
-  for d in engine screens art tests bench; do [[ -d $d ]] && dirs+=("$d"); done
+  for d in engine geometry screens art tests bench; do [[ -d $d ]] && dirs+=("$d"); done
   sources "${dirs[@]}" | xargs clang-format --dry-run --Werror
   echo "clang-format: every source follows .clang-format"
 }
@@ -29,7 +29,7 @@ check_tidy() {
   # Headers are checked where the sources include them; Qt's generated files are not ours.
   sources engine screens | grep '\.cpp$' |
     xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-      --header-filter="^$root/(engine|screens)/"
+      --header-filter="^$root/(engine|geometry|screens)/"
   echo "clang-tidy: engine/ and screens/ are clean"
 }
 

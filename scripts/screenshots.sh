@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program: the title screen, and a game for three
 # players in progress on the board. It runs the program on its own X server (Xvfb) with a window
-# manager (openbox), answers it as a player would with xdotool (Enter on the boxes, F2, the
+# manager (openbox), started by with-desktop.sh, answers it as a player would with xdotool (Enter on the boxes, F2, the
 # keyboard on the player count, clicks on the board's buttons) and grabs the screen with
 # ImageMagick's import. Writes docs/title.png and docs/board.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -12,27 +12,12 @@ build=${1:-$root/build}
 program=$build/screens/snakes-and-ladders
 [[ -x $program ]] || { echo "no $program: build first (scripts/setup.sh)" >&2; exit 1; }
 
-if [[ -z ${SNL_SCREENSHOTS_INNER:-} ]]; then
-  export SNL_SCREENSHOTS_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+[[ ${SNL_DESKTOP:-} == up ]] || exec "$here/with-desktop.sh" "$0" "$@"
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-app="" wm=""
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
+app=""
+cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
 trap cleanup EXIT
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 "$program" &
 app=$!
 

@@ -13,7 +13,7 @@ TEST(DieCounter, StepsOneToSixAndWrapsToOne) {
   std::vector<int> seen;
   for (int i = 0; i < 12; ++i) {
     t.game.timer2Tick();
-    seen.push_back(t.game.state().dice);
+    seen.push_back(t.state().dice);
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1}));
 }
@@ -22,7 +22,7 @@ TEST(DieCounter, DoesNotStepWhileItsTimerIsStopped) {
   Table t(2);
   t.board.stopTimer(Timer::timer2);
   t.game.timer2Tick();
-  EXPECT_EQ(t.game.state().dice, 1);
+  EXPECT_EQ(t.state().dice, 1);
 }
 
 TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
@@ -33,19 +33,19 @@ TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
   std::vector<int> shown;
   for (int frame = 0; frame < 10; ++frame) {
     for (int i = 0; i < frame % 4; ++i) t.game.timer2Tick();  // the counter runs between frames
-    expected.push_back(t.game.state().dice);
+    expected.push_back(t.state().dice);
     t.game.rollitTick();
     shown.push_back(t.board.face);
   }
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
-  EXPECT_EQ(t.game.state().scnds, 0);
+  EXPECT_EQ(t.state().scnds, 0);
   EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
                           [](const std::string& m) { return m.rfind("You got a ", 0) == 0; }),
             1);
   // A stray tick after the roll changes nothing: the next roll again takes ten frames.
   t.game.rollitTick();
-  EXPECT_EQ(t.game.state().scnds, 0);
+  EXPECT_EQ(t.state().scnds, 0);
   t.game.rollClick();
   for (int frame = 0; frame < 9; ++frame) t.game.rollitTick();
   EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
@@ -69,7 +69,7 @@ TEST(Roll, FreezesTheCounterBeforeTheValueIsAnnouncedAndUsesThatValue) {
     t.roll(value);
     EXPECT_EQ(announced, endOfRollMessage(value));
     EXPECT_EQ(t.board.face, value);
-    EXPECT_EQ(t.game.state().redstart, value);
+    EXPECT_EQ(t.state().redstart, value);
     EXPECT_TRUE(t.board.timerRunning(Timer::timer2));
     EXPECT_TRUE(t.board.enabled[1]);
     // The end of the roll, in order: counter stopped, value announced, rollit stopped,
@@ -92,7 +92,7 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
         Case{Colour::green, "Green rolled the die"}}) {
     Table t(4);
     t.game.begClick();
-    t.game.state().selected = c.selected;
+    t.state().selected = c.selected;
     std::vector<std::string> log_at_message;
     t.board.onMessage = [&](const std::string&) { log_at_message = t.board.log; };
     t.board.messages.clear();
@@ -108,11 +108,11 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
 TEST(Roll, WithNoColourOnTurnRunsSilentlyToItsEnd) {
   Table t(2);
   t.game.begClick();
-  t.game.state().selected = Colour::none;
+  t.state().selected = Colour::none;
   t.board.messages.clear();
   t.roll(4);
   EXPECT_EQ(t.board.messages, std::vector<std::string>{"You got a 4"});
-  EXPECT_EQ(t.game.state().redstart, 0);  // no colour on turn: nothing stored
+  EXPECT_EQ(t.state().redstart, 0);  // no colour on turn: nothing stored
 }
 
 }  // namespace

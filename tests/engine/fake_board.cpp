@@ -5,17 +5,11 @@
 namespace snl::testing {
 
 FakeBoard::FakeBoard() : piece(kStartSpots) {
-  // Running from the board screen's creation: the movers, the die counter and timstr.
-  for (Timer t :
-       {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2, Timer::timstr}) {
-    running_[index(t)] = true;
-  }
+  for (Timer t : kTimersFromTheStart) running_[index(t)] = true;
 }
 
 std::string FakeBoard::name(Timer timer) {
-  static const std::array<std::string, kTimerCount> names{"redm",     "bluem",  "yelm",   "grem",
-                                                          "timcheck", "rollit", "timer2", "timstr"};
-  return names[index(timer)];
+  return std::string(timerName(timer));
 }
 
 std::string FakeBoard::name(Piece p) {
@@ -61,7 +55,7 @@ void FakeBoard::endProgram() {
 }
 
 void Table::counterTo(int value) {
-  for (int i = 0; i < 6 && game.state().dice != value; ++i) game.timer2Tick();
+  for (int i = 0; i < 6 && state().dice != value; ++i) game.timer2Tick();
 }
 
 void Table::roll(int value) {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
 #include "game.h"
+#include "game_access.h"
+#include "screen_port.h"
 
 namespace snl {
 // Colours print as their texts in test failures.
@@ -21,7 +22,7 @@ inline void PrintTo(Colour colour, std::ostream* os) {
 
 namespace snl::testing {
 
-class FakeBoard : public Board {
+class FakeBoard : public ScreenPort {
  public:
   FakeBoard();
 
@@ -71,6 +72,9 @@ class FakeBoard : public Board {
 // A game on a fake board, with the helpers most tests need.
 struct Table {
   explicit Table(int players) : game(board, players) {}
+
+  // The game's state, writable, to set up a position.
+  GameState& state() { return GameAccess::state(game); }
 
   // Steps the counter with ticks of `timer2` until it shows `value`.
   void counterTo(int value);

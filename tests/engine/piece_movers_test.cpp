@@ -13,9 +13,9 @@ using geometry::anchorOf;
 // A table where red stands on `from` (drawn there) and its place has just become `place`.
 struct Moved : Table {
   Moved(int from, int place, int players = 2) : Table(players) {
-    game.state().redplace = from;
+    state().redplace = from;
     game.moverTick(Colour::red);
-    game.state().redplace = place;
+    state().redplace = place;
     board.log.clear();
   }
   [[nodiscard]] Point red() const { return board.piece[0]; }
@@ -33,7 +33,7 @@ TEST(Mover, DrawsEveryColourOnEveryPlainSquareAtItsAnchor) {
     Table t(4);
     for (int square = 1; square <= 99; ++square) {
       if (lookup(square).kind != Square::plain) continue;
-      t.game.state().*seat.place = square;
+      t.state().*seat.place = square;
       t.game.moverTick(seat.colour);
       ASSERT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(square)) << square;
       t.game.moverTick(seat.colour);  // staying put redraws in the same place
@@ -52,12 +52,12 @@ TEST(Mover, LadderOrSnakeShowsItsMessageOnTheOldSquareThenJumps) {
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, e.kind == Square::ladder ? kLadderMessage : kSnakeMessage);
       EXPECT_EQ(t.red(), anchorOf(before));
-      EXPECT_EQ(t.game.state().redplace, e.from);
+      EXPECT_EQ(t.state().redplace, e.from);
       t.game.moverTick(Colour::red);  // dropped: the same mover is still running
     };
     t.game.moverTick(Colour::red);
     EXPECT_EQ(t.board.messages.size(), 1U);
-    EXPECT_EQ(t.game.state().redplace, e.to);
+    EXPECT_EQ(t.state().redplace, e.to);
     EXPECT_EQ(t.red(), anchorOf(e.to));
     EXPECT_EQ(t.board.anchorsRead.count(e.from), 0U);
   }
@@ -70,10 +70,10 @@ TEST(Mover, OvershootBy1Or2WarnsFirstThenMovesBack) {
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, kOvershootMessage);
       EXPECT_EQ(t.red(), old);
-      EXPECT_EQ(t.game.state().redplace, place);
+      EXPECT_EQ(t.state().redplace, place);
     };
     t.game.moverTick(Colour::red);
-    EXPECT_EQ(t.game.state().redplace, 200 - place);
+    EXPECT_EQ(t.state().redplace, 200 - place);
     EXPECT_EQ(t.red(), anchorOf(200 - place));
     EXPECT_EQ(t.board.messages.size(), 1U);
   }
@@ -85,7 +85,7 @@ TEST(Mover, OvershootBy3To5MovesBackThenWarns) {
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, kOvershootMessage);
       EXPECT_EQ(t.red(), anchorOf(200 - place));
-      EXPECT_EQ(t.game.state().redplace, 200 - place);
+      EXPECT_EQ(t.state().redplace, 200 - place);
     };
     t.game.moverTick(Colour::red);
     EXPECT_EQ(t.board.messages.size(), 1U);
@@ -95,12 +95,12 @@ TEST(Mover, OvershootBy3To5MovesBackThenWarns) {
 TEST(Mover, Overshoot103LandsOn97AndTheSnakeTakesItTo82NextTick) {
   Moved t(99, 103);
   t.game.moverTick(Colour::red);
-  EXPECT_EQ(t.game.state().redplace, 97);
+  EXPECT_EQ(t.state().redplace, 97);
   EXPECT_EQ(t.red(), anchorOf(97));
   t.game.moverTick(Colour::red);
   EXPECT_EQ(t.board.messages,
             (std::vector<std::string>{std::string(kOvershootMessage), std::string(kSnakeMessage)}));
-  EXPECT_EQ(t.game.state().redplace, 82);
+  EXPECT_EQ(t.state().redplace, 82);
   EXPECT_EQ(t.red(), anchorOf(82));
 }
 
@@ -108,7 +108,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
   for (const Seat& seat : seats()) {
     Table t(4);
     t.game.begClick();
-    t.game.state().*seat.place = 100;
+    t.state().*seat.place = 100;
     t.board.onMessage = [&](const std::string& text) {
       if (text == seat.winMessage) {
         EXPECT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(100));
@@ -123,7 +123,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
     EXPECT_TRUE(t.game.ended());
     // Every later event is a no-op.
     const auto logSize = t.board.log.size();
-    const GameState after = t.game.state();
+    const GameState after = t.state();
     for (int i = 0; i < 20; ++i) {
       t.tickAll();
       t.game.rollClick();
@@ -131,7 +131,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
     }
     EXPECT_EQ(t.board.log.size(), logSize);
     EXPECT_EQ(t.board.endCalls, 1);
-    EXPECT_EQ(t.game.state().dice, after.dice);
+    EXPECT_EQ(t.state().dice, after.dice);
   }
 }
 
@@ -142,29 +142,29 @@ TEST(Mover, AnEndWhileAnotherHandlerWaitsStopsThatHandlerToo) {
   t.contest({5, 3});
   t.board.onMessage = [&](const std::string& text) {
     if (text.rfind("You got a", 0) != 0) return;
-    t.game.state().blueplace = 100;
+    t.state().blueplace = 100;
     t.game.moverTick(Colour::blue);
   };
   t.roll(3);
   EXPECT_TRUE(t.game.ended());
-  EXPECT_EQ(t.game.state().redplace, 0);  // the after-roll step did not run
+  EXPECT_EQ(t.state().redplace, 0);  // the after-roll step did not run
   EXPECT_EQ(t.board.log.back(), "end");
   EXPECT_EQ(t.board.endCalls, 1);
 }
 
 TEST(Mover, OnlyMovesItsOwnColour) {
   Table t(4);
-  t.game.state().redplace = 14;
-  t.game.state().blueplace = 14;
-  t.game.state().yelplace = 50;
+  t.state().redplace = 14;
+  t.state().blueplace = 14;
+  t.state().yelplace = 50;
   t.game.moverTick(Colour::red);
-  EXPECT_EQ(t.game.state().redplace, 31);
-  EXPECT_EQ(t.game.state().blueplace, 14);
-  EXPECT_EQ(t.game.state().yelplace, 50);
+  EXPECT_EQ(t.state().redplace, 31);
+  EXPECT_EQ(t.state().blueplace, 14);
+  EXPECT_EQ(t.state().yelplace, 50);
   EXPECT_EQ(t.board.piece[1], kStartSpots[1]);
   EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
   // Two colours on one square are drawn at the same point.
-  t.game.state().blueplace = 31;
+  t.state().blueplace = 31;
   t.game.moverTick(Colour::blue);
   EXPECT_EQ(t.board.piece[0], t.board.piece[1]);
 }
@@ -173,10 +173,10 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
   Table t(3);
   t.game.begClick();
   t.contest({6, 4, 2});
-  t.game.state().blueplace = 10;
-  t.game.state().yelplace = 40;
+  t.state().blueplace = 10;
+  t.state().yelplace = 40;
   t.tickAll();
-  t.game.state().redplace = 14;
+  t.state().redplace = 14;
   t.board.messages.clear();
   int opened = 0;
   t.board.onMessage = [&](const std::string&) {
@@ -187,8 +187,8 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
       t.game.moverTick(Colour::red);
       t.game.rollClick();  // the board takes no clicks while a box is open
     }
-    EXPECT_EQ(t.game.state().blueplace, 10);
-    EXPECT_EQ(t.game.state().yelplace, 40);
+    EXPECT_EQ(t.state().blueplace, 10);
+    EXPECT_EQ(t.state().yelplace, 40);
     EXPECT_EQ(t.board.piece[1], anchorOf(10));
     EXPECT_EQ(t.board.piece[2], anchorOf(40));
     EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
@@ -196,7 +196,7 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
   t.game.moverTick(Colour::red);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(t.board.messages, std::vector<std::string>{std::string(kLadderMessage)});
-  EXPECT_EQ(t.game.state().redplace, 31);
+  EXPECT_EQ(t.state().redplace, 31);
 }
 
 TEST(Mover, OfAColourNotSeatedNeverActs) {
@@ -207,8 +207,8 @@ TEST(Mover, OfAColourNotSeatedNeverActs) {
     t.roll(1 + i % 6);
     t.tickAll();
   }
-  EXPECT_EQ(t.game.state().yelplace, 0);
-  EXPECT_EQ(t.game.state().greplace, 0);
+  EXPECT_EQ(t.state().yelplace, 0);
+  EXPECT_EQ(t.state().greplace, 0);
   EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
   EXPECT_EQ(t.board.piece[3], kStartSpots[3]);
 }

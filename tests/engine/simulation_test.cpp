@@ -39,7 +39,7 @@ class RandomGame {
  private:
   void randomEvent(Coverage& coverage) {
     const int which = pick_(rng_);
-    const GameState before = table_.game.state();
+    const GameState before = table_.state();
     Colour moved = Colour::none;
     switch (which) {
       case 0:
@@ -84,7 +84,7 @@ class RandomGame {
 
   void whileOpen(const std::string& text) {
     messages_.push_back(text);
-    const GameState& s = table_.game.state();
+    const GameState& s = table_.state();
     if (text.find(" rolled the die") != std::string::npos) {
       const Seat* seat = seatOf(s.selected);
       if (seat == nullptr || seat->rolledMessage != text) fail("announced " + text);
@@ -104,9 +104,9 @@ class RandomGame {
   void checkMove(Colour colour, const GameState& before, Coverage& coverage) {
     const Seat& seat = *seatOf(colour);
     const int from = before.*seat.place;
-    const int now = table_.game.state().*seat.place;
+    const int now = table_.state().*seat.place;
     const Effect effect = lookup(from);
-    if (!table_.game.state().seated(colour) && now != 0) fail("an unseated colour moved");
+    if (!table_.state().seated(colour) && now != 0) fail("an unseated colour moved");
     if (now != from) {
       if (effect.kind != Square::ladder && effect.kind != Square::snake &&
           effect.kind != Square::overshoot) {
@@ -127,7 +127,7 @@ class RandomGame {
   }
 
   void check(const GameState& before) {
-    const GameState& s = table_.game.state();
+    const GameState& s = table_.state();
     // Inside a handler that waits on a box the record may be half-way through a change (the
     // contest's phase is set before red is on turn); the rules hold whenever no box is open.
     if (table_.game.openMessages() == 0) {
@@ -162,7 +162,7 @@ class RandomGame {
     }
     if (table_.board.endCalls != 1)
       return "the program ended " + std::to_string(table_.board.endCalls) + " times";
-    const GameState& s = table_.game.state();
+    const GameState& s = table_.state();
     const Seat* winner = nullptr;
     for (const Seat& seat : seats()) {
       if (s.*seat.place == kGoal) winner = &seat;

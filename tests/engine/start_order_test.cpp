@@ -31,13 +31,13 @@ TEST_P(Decision, RanksHighestFirstOrDeclaresATie) {
     during.push_back(text);
     // While the tie message is open the phase is already back to 1, red is not yet on turn,
     // and the decision's timer is still on: a second decision cannot start.
-    EXPECT_EQ(t.game.state().phase, 1);
-    EXPECT_EQ(t.game.state().selected, seats()[static_cast<std::size_t>(c.players - 1)].colour);
+    EXPECT_EQ(t.state().phase, 1);
+    EXPECT_EQ(t.state().selected, seats()[static_cast<std::size_t>(c.players - 1)].colour);
     EXPECT_TRUE(t.board.timerRunning(Timer::timcheck));
     t.game.timcheckTick();
   };
   t.game.timcheckTick();
-  const GameState& s = t.game.state();
+  const GameState& s = t.state();
   EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
   if (c.order.empty()) {
     EXPECT_EQ(during, std::vector<std::string>{std::string(kTieMessage)});
@@ -76,20 +76,20 @@ TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
   Table t(3);
   t.game.begClick();
   t.contest({6, 2, 2});
-  ASSERT_EQ(t.game.state().phase, 1);
+  ASSERT_EQ(t.state().phase, 1);
   std::vector<std::string> announced;
   t.board.onMessage = [&](const std::string& m) {
     if (m.find("rolled") != std::string::npos) announced.push_back(m);
   };
   t.roll(1);
-  EXPECT_EQ(t.game.state().redstart, 1);   // overwritten
-  EXPECT_EQ(t.game.state().bluestart, 2);  // not yet rolled again
+  EXPECT_EQ(t.state().redstart, 1);   // overwritten
+  EXPECT_EQ(t.state().bluestart, 2);  // not yet rolled again
   t.roll(4);
   t.roll(3);
   t.game.timcheckTick();
   EXPECT_EQ(announced, (std::vector<std::string>{"Red rolled the die", "Blue rolled the die",
                                                  "Yellow rolled the die"}));
-  const GameState& s = t.game.state();
+  const GameState& s = t.state();
   EXPECT_EQ(s.order(), (std::array<Colour, 4>{C::blue, C::yellow, C::red, C::none}));
   EXPECT_EQ(s.selected, C::blue);
 }
@@ -99,18 +99,18 @@ TEST(Decision, RunsOncePerStartOfItsTimer) {
   t.game.begClick();
   t.contest({5, 3});
   t.board.messages.clear();
-  t.game.state().redstart = 1;  // a second tick would rank these differently
+  t.state().redstart = 1;  // a second tick would rank these differently
   t.game.timcheckTick();
-  EXPECT_EQ(t.game.state().fir, C::red);
+  EXPECT_EQ(t.state().fir, C::red);
   EXPECT_TRUE(t.board.messages.empty());
 }
 
 TEST(Decision, WithNoPlayerCountDecidesNothingAndStops) {
   Table t(0);
   t.board.startTimer(Timer::timcheck);
-  t.game.state().phase = 2;
+  t.state().phase = 2;
   t.game.timcheckTick();
-  EXPECT_EQ(t.game.state().fir, C::none);
+  EXPECT_EQ(t.state().fir, C::none);
   EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
   EXPECT_TRUE(t.board.messages.empty());
 }

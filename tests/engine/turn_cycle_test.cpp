@@ -11,15 +11,15 @@ TEST(LetsStart, OpensTheContestWithRedAfterTheMessage) {
   bool checked = false;
   t.board.onMessage = [&](const std::string& text) {
     EXPECT_EQ(text, kStartMessage);
-    EXPECT_EQ(t.game.state().phase, 1);
-    EXPECT_EQ(t.game.state().selected, Colour::none);
+    EXPECT_EQ(t.state().phase, 1);
+    EXPECT_EQ(t.state().selected, Colour::none);
     EXPECT_TRUE(t.board.enabled[0]);
     EXPECT_FALSE(t.board.enabled[1]);
     checked = true;
   };
   t.game.begClick();
   EXPECT_TRUE(checked);
-  EXPECT_EQ(t.game.state().selected, Colour::red);
+  EXPECT_EQ(t.state().selected, Colour::red);
   EXPECT_FALSE(t.board.enabled[0]);
   EXPECT_TRUE(t.board.enabled[1]);
   t.game.begClick();  // disabled for good
@@ -46,7 +46,7 @@ TEST(Contest, EachSeatedColourRollsOnceInSeatOrder) {
       t.roll(rolls[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(seen, announced[static_cast<std::size_t>(players - 2)]);
-    const GameState& s = t.game.state();
+    const GameState& s = t.state();
     const std::array<int, 4> starts{s.redstart, s.bluestart, s.yelstart, s.grestart};
     for (std::size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(starts[i], static_cast<int>(i) < players ? rolls[i] : 0) << i;
@@ -72,7 +72,7 @@ TEST(Contest, RollClickedWhileTheDecisionIsPendingIsNotARoll) {
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
   EXPECT_TRUE(t.board.enabled[1]);
   t.game.timcheckTick();
-  EXPECT_EQ(t.game.state().selected, Colour::blue);
+  EXPECT_EQ(t.state().selected, Colour::blue);
   t.game.rollClick();
   EXPECT_EQ(t.board.messages, std::vector<std::string>{"Blue rolled the die"});
 }
@@ -97,18 +97,18 @@ TEST(Race, TheTurnCyclesThroughTheDecidedOrder) {
     Table t(c.players);
     t.game.begClick();
     t.contest(c.contest);
-    const GameState before = t.game.state();
-    std::vector<Colour> turns{t.game.state().selected};
+    const GameState before = t.state();
+    std::vector<Colour> turns{t.state().selected};
     for (std::size_t i = 1; i < c.turns.size(); ++i) {
       t.roll(1);
-      turns.push_back(t.game.state().selected);
+      turns.push_back(t.state().selected);
     }
     EXPECT_EQ(turns, c.turns);
     // Race rolls never touch the start fields.
-    EXPECT_EQ(t.game.state().redstart, before.redstart);
-    EXPECT_EQ(t.game.state().bluestart, before.bluestart);
-    EXPECT_EQ(t.game.state().yelstart, before.yelstart);
-    EXPECT_EQ(t.game.state().grestart, before.grestart);
+    EXPECT_EQ(t.state().redstart, before.redstart);
+    EXPECT_EQ(t.state().bluestart, before.bluestart);
+    EXPECT_EQ(t.state().yelstart, before.yelstart);
+    EXPECT_EQ(t.state().grestart, before.grestart);
   }
 }
 
@@ -116,32 +116,32 @@ TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
   Table t(2);
   t.game.begClick();
   t.contest({4, 1});  // red first
-  t.game.state().redplace = 98;
+  t.state().redplace = 98;
   t.roll(5);
-  EXPECT_EQ(*t.game.state().text("redplace"), "103");  // past the goal, added in full
-  EXPECT_EQ(t.game.state().selected, Colour::blue);
+  EXPECT_EQ(*t.state().text("redplace"), "103");  // past the goal, added in full
+  EXPECT_EQ(t.state().selected, Colour::blue);
   t.game.moverTick(Colour::red);  // back to 97, a snake head
   t.game.moverTick(Colour::red);  // down to 82
-  ASSERT_EQ(t.game.state().redplace, 82);
+  ASSERT_EQ(t.state().redplace, 82);
   t.roll(6);  // a piece at 0 enters on the rolled square; a six gives no extra roll
-  EXPECT_EQ(t.game.state().blueplace, 6);
-  EXPECT_EQ(t.game.state().selected, Colour::red);
+  EXPECT_EQ(t.state().blueplace, 6);
+  EXPECT_EQ(t.state().selected, Colour::red);
   t.roll(5);
-  EXPECT_EQ(*t.game.state().text("redplace"), "87");
+  EXPECT_EQ(*t.state().text("redplace"), "87");
 }
 
 TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
   Table t(2);
   t.game.begClick();
   t.contest({4, 1});
-  t.game.state().redplace = 12;
+  t.state().redplace = 12;
   t.roll(2);  // red stands on the ladder foot 14 until its mover's next tick
   t.board.messages.clear();
   t.game.rollClick();
   EXPECT_TRUE(t.board.messages.empty());
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
   t.game.moverTick(Colour::red);
-  EXPECT_EQ(t.game.state().redplace, 31);
+  EXPECT_EQ(t.state().redplace, 31);
   t.game.rollClick();
   EXPECT_EQ(t.board.messages.back(), "Blue rolled the die");
 }
@@ -162,12 +162,12 @@ TEST(Race, NextInOrderFollowsTheFirstMatchingField) {
 TEST(AfterRoll, AnUnmatchedCombinationChangesNothing) {
   Table t(3);
   t.game.begClick();
-  t.game.state().selected = Colour::green;  // not seated with three players
-  const GameState before = t.game.state();
+  t.state().selected = Colour::green;  // not seated with three players
+  const GameState before = t.state();
   t.roll(3);
-  EXPECT_EQ(t.game.state().grestart, before.grestart);
-  EXPECT_EQ(t.game.state().selected, Colour::green);
-  EXPECT_EQ(t.game.state().phase, 1);
+  EXPECT_EQ(t.state().grestart, before.grestart);
+  EXPECT_EQ(t.state().selected, Colour::green);
+  EXPECT_EQ(t.state().phase, 1);
   EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
 }
 

@@ -21,17 +21,23 @@
 #include <random>
 #include <string>
 
+#include "application.h"
 #include "board_screen.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
 #include "program.h"
 #include "rule_table.h"
+#include "screen_insides.h"
 #include "title_screen.h"
 #include "twips.h"
 
 using namespace snl;
 using namespace snl::screens;
+using snl::testing::anchorButtonOf;
+using snl::testing::gameOf;
+using snl::testing::pieceOf;
+using snl::testing::timerOf;
 
 namespace {
 
@@ -71,7 +77,7 @@ class Monkey : public QObject {
   [[nodiscard]] long used() const { return used_; }
   [[nodiscard]] bool won() const {
     if (program_.board() == nullptr) return false;
-    const GameState& s = program_.board()->game().state();
+    const GameState& s = gameOf(*program_.board()).state();
     for (const Seat& seat : seats()) {
       if (s.seated(seat.colour) && s.*seat.place == kGoal) return true;
     }
@@ -239,25 +245,25 @@ class Monkey : public QObject {
 
   void watchBoard(BoardScreen* board) {
     watched_ = board;
-    for (QLabel* piece : {board->piece(Piece::redP), board->piece(Piece::blueP),
-                          board->piece(Piece::yelP), board->piece(Piece::greP)}) {
+    for (QLabel* piece : {pieceOf(*board, Piece::redP), pieceOf(*board, Piece::blueP),
+                          pieceOf(*board, Piece::yelP), pieceOf(*board, Piece::greP)}) {
       startSpots_.push_back(piece->pos());
     }
     // Runs after the game's own handler of the same tick.
     for (const Seat& seat : seats()) {
-      connect(&board->timer(seat.mover), &QTimer::timeout, this,
+      connect(&timerOf(*board, seat.mover), &QTimer::timeout, this,
               [this, &seat] { moverTicked(seat); });
     }
-    connect(&board->timer(Timer::timstr), &QTimer::timeout, this, [this] { ++timstrTicks_; });
+    connect(&timerOf(*board, Timer::timstr), &QTimer::timeout, this, [this] { ++timstrTicks_; });
   }
 
   // Right after a mover's tick a piece on a plain square stands on that square's anchor.
   void moverTicked(const Seat& seat) {
     if (program_.ended() || failure_ || watched_ == nullptr) return;
-    const Game& game = watched_->game();
+    const Game& game = gameOf(*watched_);
     if (game.over()) return;
     const int place = game.state().*seat.place;
-    const QPoint at = watched_->piece(seat.piece)->pos();
+    const QPoint at = pieceOf(*watched_, seat.piece)->pos();
     ++totals_.checks;
     if (place == 0) {
       if (at != startSpots_[static_cast<std::size_t>(seat.piece)]) {
@@ -266,7 +272,7 @@ class Monkey : public QObject {
       return;
     }
     if (lookup(place).kind != Square::plain) return;
-    if (at != watched_->anchorButton(place)->pos()) {
+    if (at != anchorButtonOf(*watched_, place)->pos()) {
       fail(std::string(seat.text) + " is on square " + std::to_string(place) +
            " but its piece is not on that square's anchor");
     }
@@ -288,13 +294,13 @@ class Monkey : public QObject {
     BoardScreen* board = program_.board();
     if (board == nullptr) return;
     if (board != watched_) watchBoard(board);
-    const Game& game = board->game();
+    const Game& game = gameOf(*board);
     if (game.over()) return;
     const GameState& s = game.state();
     auto* beg = board->findChild<QPushButton*>(QStringLiteral("beg"));
     auto* roll = board->findChild<QPushButton*>(QStringLiteral("roll"));
 
-    if (board->timer(Timer::rollit).isActive() && roll->isEnabled()) {
+    if (timerOf(*board, Timer::rollit).isActive() && roll->isEnabled()) {
       return fail("roll is enabled while the roll animation runs" + at);
     }
     if (beg->isEnabled() != game.enabled(Button::beg) ||
@@ -310,7 +316,7 @@ class Monkey : public QObject {
     }
     if (timstrTicks_ > 0) {
       for (const Seat& seat : seats()) {
-        const bool shown = !board->piece(seat.piece)->isHidden();
+        const bool shown = !pieceOf(*board, seat.piece)->isHidden();
         if (shown != s.seated(seat.colour)) {
           return fail(std::string(seat.text) + " piece is " + (shown ? "shown" : "hidden") +
                       " with " + std::to_string(s.pl) + " players" + at);
@@ -359,9 +365,7 @@ int main(int argc, char** argv) {
   standardHandler = qInstallMessageHandler(quietPlatform);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setFont(defaultFont());
-  QApplication::setQuitOnLastWindowClosed(false);
+  setUpApplication();
   std::printf("monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(seed), events);
   std::fflush(stdout);
 

@@ -1,32 +1,20 @@
 #!/usr/bin/env bash
 # Starts the installed program the way a desktop does, from its desktop entry's Exec line, on the
-# X server that xvfb-run provides, with a window manager so that windows take the focus. Then
+# X server with a window manager that scripts/with-desktop.sh provides, so that windows take the
+# focus. Then
 # answers it from the keyboard: Enter closes the greeting box, F2 skips the intro, F3 asks to
 # exit and Enter closes the farewell box; the program must end with status 0. The intro window
 # must carry the window icon.
-# Usage (under xvfb-run): installed_program_test.sh PREFIX DESKTOP_FILE
+# Usage: installed_program_test.sh PREFIX DESKTOP_FILE
 set -euo pipefail
+# Started elsewhere than on with-desktop.sh's X server, it starts one for itself.
+[[ ${SNL_DESKTOP:-} == up ]] ||
+  exec bash "$(dirname "$0")/../../scripts/with-desktop.sh" bash "$0" "$@"
 prefix=$1 desktop=$2
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
 app=""
-wm=""
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
-}
+cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
 trap cleanup EXIT
-
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-# A window mapped while the window manager is still starting may stay unmapped; wait for it to
-# announce itself on the root window first.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 
 # Field codes (%f, %U ...) would stand for files; the game takes none.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)

@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "pixels.h"
+#include "screen_insides.h"
 
 using namespace snl;
 using namespace snl::testing;
@@ -172,7 +173,7 @@ class Boxes : public QObject {
     for (auto i = before; i < answerer.seen.size(); ++i) shown << answerer.seen[i].text;
     QCOMPARE(shown, QStringList() << "Red rolled the die"
                                   << "Thanks for playing Vorn");
-    QCOMPARE(at.board->game().state().redstart, 0);  // the roll was never applied
+    QCOMPARE(stateOf(*at.board).redstart, 0);  // the roll was never applied
   }
 
  private:
@@ -192,26 +193,26 @@ class Boxes : public QObject {
   void fourPlayerGame() {
     const auto answerer = answering();
     AtBoard at(4, *answerer);
-    auto& game = at.board->game();
+    GameState& state = stateOf(*at.board);
     button(at.board, "beg")->click();
     auto roll = [&](int value) {
-      at.board->timer(Timer::timer2).stop();
-      game.state().dice = value;
+      timerOf(*at.board, Timer::timer2).stop();
+      state.dice = value;
       button(at.board, "roll")->click();
       return waitFor([&] {
-        return !at.board->timer(Timer::rollit).isActive() &&
-               !at.board->timer(Timer::timcheck).isActive();
+        return !timerOf(*at.board, Timer::rollit).isActive() &&
+               !timerOf(*at.board, Timer::timcheck).isActive();
       });
     };
     for (int value : {6, 6, 1, 2, 1, 2, 3, 4, 5}) QVERIFY(roll(value));
-    QCOMPARE(game.state().fir, Colour::green);
-    game.state().redplace = 14;
-    QVERIFY(waitFor([&] { return game.state().redplace == 31; }));
-    game.state().blueplace = 38;
-    QVERIFY(waitFor([&] { return game.state().blueplace == 3; }));
-    game.state().yelplace = 101;
-    QVERIFY(waitFor([&] { return game.state().yelplace == 99; }));
-    game.state().greplace = 100;
+    QCOMPARE(state.fir, Colour::green);
+    state.redplace = 14;
+    QVERIFY(waitFor([&] { return state.redplace == 31; }));
+    state.blueplace = 38;
+    QVERIFY(waitFor([&] { return state.blueplace == 3; }));
+    state.yelplace = 101;
+    QVERIFY(waitFor([&] { return state.yelplace == 99; }));
+    state.greplace = 100;
     QVERIFY(waitFor([&] { return at.program.ended(); }));
     settleAfterEnd();
   }
@@ -219,7 +220,7 @@ class Boxes : public QObject {
   void win(int players, int seat) {
     const auto answerer = answering();
     AtBoard at(players, *answerer);
-    at.board->game().state().*seats()[static_cast<std::size_t>(seat)].place = 100;
+    stateOf(*at.board).*seats()[static_cast<std::size_t>(seat)].place = 100;
     QVERIFY(waitFor([&] { return at.program.ended(); }));
     settleAfterEnd();
   }
@@ -229,16 +230,10 @@ class Boxes : public QObject {
     const auto answerer = answering();
     screens::Program program;
     program.start();
-    program.intro()->command()->trigger();
-    screens::GameWindow* window = program.title();
-    if (screen >= 1) {
-      button(program.title(), "com")->click();
-      window = program.playerCount();
-    }
-    if (screen == 2) {
-      button(program.playerCount(), "Command1")->click();
-      window = program.board();
-    }
+    screens::GameWindow* window = skipIntro(program);
+    if (screen >= 1) window = play(program);
+    if (screen == 2) window = confirm(program, 2);
+    QVERIFY(window != nullptr);
     window->command()->trigger();
     QVERIFY(program.ended());
     settleAfterEnd();
@@ -248,5 +243,5 @@ class Boxes : public QObject {
   QStringList problems_;
 };
 
-QTEST_MAIN(Boxes)
+SNL_SCREEN_TEST_MAIN(Boxes)
 #include "boxes_test.moc"

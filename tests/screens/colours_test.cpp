@@ -219,5 +219,5 @@ class Colours : public QObject {
   }
 };
 
-QTEST_MAIN(Colours)
+SNL_SCREEN_TEST_MAIN(Colours)
 #include "colours_test.moc"

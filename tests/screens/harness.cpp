@@ -63,15 +63,36 @@ std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int ti
   return status;
 }
 
-AtBoard::AtBoard(int players, Answerer& answerer) {
+screens::TitleScreen* skipIntro(screens::Program& program) {
   program.start();
+  if (program.intro() == nullptr) return nullptr;
   program.intro()->command()->trigger();
+  return program.title();
+}
+
+screens::PlayerCountScreen* play(screens::Program& program) {
   auto* com = find<QAbstractButton>(program.title(), "com");
+  if (com == nullptr) return nullptr;
   com->click();
+  return program.playerCount();
+}
+
+screens::BoardScreen* confirm(screens::Program& program, int players) {
   const char* names[] = {"pl2", "pl3", "pl4"};
-  find<QRadioButton>(program.playerCount(), names[players - 2])->setChecked(true);
-  find<QAbstractButton>(program.playerCount(), "Command1")->click();
-  board = program.board();
+  auto* option = find<QRadioButton>(program.playerCount(), names[players - 2]);
+  auto* confirmButton = find<QAbstractButton>(program.playerCount(), "Command1");
+  if (option == nullptr || confirmButton == nullptr) return nullptr;
+  option->setChecked(true);
+  confirmButton->click();
+  return program.board();
+}
+
+screens::BoardScreen* walkToBoard(screens::Program& program, int players) {
+  if (skipIntro(program) == nullptr || play(program) == nullptr) return nullptr;
+  return confirm(program, players);
+}
+
+AtBoard::AtBoard(int players, Answerer& answerer) : board(walkToBoard(program, players)) {
   (void)answerer;
 }
 

@@ -1,5 +1,6 @@
 // What the screen tests share: message boxes answered and recorded, waiting on real timers,
-// finding controls by their names, and a watch on the program's own warnings.
+// finding controls by their names, the walk to the board, and a watch on the program's own
+// warnings.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,12 +12,26 @@
 #include <optional>
 #include <vector>
 
+#include "application.h"
 #include "board_screen.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
 #include "program.h"
+#include "screen_insides.h"
 #include "title_screen.h"
+
+// QTEST_MAIN with the program's own application set-up (screens/application.h) before the test
+// object exists: the style, the font, the icon, and no quitting when the last window closes.
+#define SNL_SCREEN_TEST_MAIN(TestObject)               \
+  int main(int argc, char** argv) {                    \
+    QApplication app(argc, argv);                      \
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true); \
+    snl::screens::setUpApplication();                  \
+    TestObject tc;                                     \
+    QTEST_SET_MAIN_SOURCE_PATH                         \
+    return QTest::qExec(&tc, argc, argv);              \
+  }
 
 namespace snl::testing {
 
@@ -89,6 +104,17 @@ class WarningWatch {
   ~WarningWatch();
   [[nodiscard]] QStringList warnings() const;
 };
+
+// The ordinary way through the screens, one step each; a step returns the screen it reaches,
+// or nullptr when the screen it starts from or reaches does not exist.
+// Starts the program and skips the intro with its command: the title screen.
+screens::TitleScreen* skipIntro(screens::Program& program);
+// Clicks "Click Here to play Vorn": the player-count screen.
+screens::PlayerCountScreen* play(screens::Program& program);
+// Chooses `players` (2 to 4) and confirms: the board screen.
+screens::BoardScreen* confirm(screens::Program& program, int players);
+// All three: the board screen for `players`.
+screens::BoardScreen* walkToBoard(screens::Program& program, int players);
 
 // A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
 struct AtBoard {

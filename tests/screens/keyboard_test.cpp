@@ -85,21 +85,14 @@ class Keyboard : public QObject {
   Q_OBJECT
 
  private slots:
-  // As the program's main() has it: the windows come and go, the program ends on its own way.
-  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
   void cleanup() { settleAfterEnd(); }
 
   void everyControlOfEveryScreenHasANameAndADescription() {
     Answerer answerer;
     screens::Program program;
-    program.start();
-    QVERIFY(program.intro() != nullptr);
-    program.intro()->command()->trigger();
-    QVERIFY(program.title() != nullptr);
-    find<QAbstractButton>(program.title(), "com")->click();
-    QVERIFY(program.playerCount() != nullptr);
-    find<QAbstractButton>(program.playerCount(), "Command1")->click();
-    QVERIFY(program.board() != nullptr);
+    QVERIFY(skipIntro(program) != nullptr);
+    QVERIFY(play(program) != nullptr);
+    QVERIFY(confirm(program, 2) != nullptr);  // the option chosen when the screen opens
 
     const std::pair<screens::GameWindow*, int> windows[] = {
         // Controls besides the menu entry and its command: none, com, three options and
@@ -131,7 +124,7 @@ class Keyboard : public QObject {
     Answerer answerer;
     AtBoard at(2, answerer);
     for (int pips = 1; pips <= 6; ++pips) {
-      at.board->showDieFace(pips);
+      portOf(*at.board).showDieFace(pips);
       int shown = 0;
       for (int face = 1; face <= 6; ++face) {
         auto* label = find(at.board, qPrintable(QStringLiteral("dice%1").arg(face)));
@@ -164,14 +157,14 @@ class Keyboard : public QObject {
       QCOMPARE(QApplication::focusWidget(), beg);
     }
     // With both enabled, Tab and Backtab go from one to the other and to nothing else.
-    board->setEnabled(Button::roll, true);
+    portOf(*board).setEnabled(Button::roll, true);
     const std::pair<Qt::Key, QPushButton*> steps[] = {
         {Qt::Key_Tab, roll}, {Qt::Key_Tab, beg}, {Qt::Key_Backtab, roll}, {Qt::Key_Backtab, beg}};
     for (const auto& [key, expected] : steps) {
       QTest::keyClick(board->windowHandle(), key);
       QCOMPARE(QApplication::focusWidget(), expected);
     }
-    board->setEnabled(Button::roll, false);
+    portOf(*board).setEnabled(Button::roll, false);
 
     // Space on the focused "Let's Start!" begins the contest: its message, then the die for red.
     QSignalSpy begClicks(beg, &QPushButton::clicked);
@@ -302,7 +295,7 @@ class Keyboard : public QObject {
     QCOMPARE(answerer.seen.front().text, QStringLiteral("A Brindor Production"));
     QCOMPARE(answerer.seen[1].text, QStringLiteral("2 Players selected,Blue and Red were loaded"));
     // The winner is the colour on the goal, and its win and the closing words are the last.
-    const GameState& state = program.board()->game().state();
+    const GameState& state = gameOf(*program.board()).state();
     const Seat* winner = state.redplace == kGoal ? seatOf(Colour::red) : seatOf(Colour::blue);
     QCOMPARE(state.*winner->place, kGoal);
     QCOMPARE(answerer.seen[answerer.seen.size() - 2].text, q(winner->winMessage));
@@ -313,5 +306,5 @@ class Keyboard : public QObject {
   }
 };
 
-QTEST_MAIN(Keyboard)
+SNL_SCREEN_TEST_MAIN(Keyboard)
 #include "keyboard_test.moc"

@@ -96,16 +96,11 @@ class Layout : public QObject {
 
  private slots:
   void initTestCase() {
-    program_.start();
-    program_.intro()->command()->trigger();
-    title_ = program_.title();
-    find<QAbstractButton>(title_, "com")->click();
-    count_ = program_.playerCount();
-    find<QRadioButton>(count_, "pl3")->setChecked(true);
-    find<QAbstractButton>(count_, "Command1")->click();
-    board_ = program_.board();
+    title_ = skipIntro(program_);
+    count_ = play(program_);
+    board_ = confirm(program_, 3);
     QVERIFY(board_ != nullptr);
-    QVERIFY(waitFor([this] { return board_->piece(Piece::greP)->isHidden(); }));
+    QVERIFY(waitFor([this] { return pieceOf(*board_, Piece::greP)->isHidden(); }));
     // The two earlier windows are left: hidden, not closed, and they stay hidden.
     QVERIFY(title_->isHidden());
     QVERIFY(count_->isHidden());
@@ -234,18 +229,18 @@ class Layout : public QObject {
     QFETCH(int, top);
     auto* anchor = board_->findChild<QPushButton*>(name);
     QVERIFY(anchor != nullptr);
-    QCOMPARE(anchor, board_->anchorButton(square));
+    QCOMPARE(anchor, anchorButtonOf(*board_, square));
     QCOMPARE(anchor->geometry(), screens::rectTw(left, top, 495, 375));
-    QCOMPARE(board_->anchor(square), (Point{left, top}));
+    QCOMPARE(portOf(*board_).anchor(square), (Point{left, top}));
   }
 
   void everyAnchorIsHiddenAndTakesNoInput() {
     QVERIFY(board_->findChild<QPushButton*>("thes65") == nullptr);
     for (int square = 1; square <= 100; ++square) {
-      QPushButton* anchor = board_->anchorButton(square);
+      QPushButton* anchor = anchorButtonOf(*board_, square);
       QVERIFY(anchor->isHidden());
       QCOMPARE(anchor->focusPolicy(), Qt::NoFocus);
-      QCOMPARE(board_->anchor(square), geometry::anchorOf(square));
+      QCOMPARE(portOf(*board_).anchor(square), geometry::anchorOf(square));
     }
   }
 
@@ -280,7 +275,7 @@ class Layout : public QObject {
   }
   QTimer* timerNamed(const char* name) {
     for (int t = 0; t < kTimerCount; ++t) {
-      QTimer& timer = board_->timer(static_cast<Timer>(t));
+      QTimer& timer = timerOf(*board_, static_cast<Timer>(t));
       if (timer.objectName() == QLatin1String(name)) return &timer;
     }
     return nullptr;
@@ -293,5 +288,5 @@ class Layout : public QObject {
   screens::BoardScreen* board_ = nullptr;
 };
 
-QTEST_MAIN(Layout)
+SNL_SCREEN_TEST_MAIN(Layout)
 #include "layout_test.moc"

@@ -29,8 +29,8 @@ class RealTimers : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(at.board));
     int stepsWhileOpen = 0;
     answerer.whileOpen = [&](QMessageBox*) {
-      const int before = at.board->game().state().dice;
-      stepsWhileOpen = waitFor([&] { return at.board->game().state().dice != before; }) ? 1 : 0;
+      const int before = gameOf(*at.board).state().dice;
+      stepsWhileOpen = waitFor([&] { return gameOf(*at.board).state().dice != before; }) ? 1 : 0;
     };
     find<QPushButton>(at.board, "beg")->click();
     QCOMPARE(answerer.texts().back(), QString::fromLatin1(kStartMessage.data()));
@@ -45,18 +45,19 @@ class RealTimers : public QObject {
     bool moverStillRunning = false;
     answerer.whileOpen = [&](QMessageBox* box) {
       if (box->text() == QString::fromLatin1(kLadderMessage.data())) {
-        moverStillRunning = at.board->timer(Timer::redm).isActive();
+        moverStillRunning = timerOf(*at.board, Timer::redm).isActive();
       }
     };
-    at.board->game().state().redplace = 14;
-    QVERIFY(waitFor([&] { return at.board->game().state().redplace == 31; }));
+    stateOf(*at.board).redplace = 14;
+    QVERIFY(waitFor([&] { return gameOf(*at.board).state().redplace == 31; }));
     QTest::qWait(50);
     QCOMPARE(answerer.texts(), QStringList() << "A Brindor Production"
                                              << "2 Players selected,Blue and Red were loaded"
                                              << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
-    QCOMPARE(at.board->piece(Piece::redP)->pos(), QPoint(screens::px(geometry::anchorOf(31).left),
-                                                         screens::px(geometry::anchorOf(31).top)));
+    QCOMPARE(
+        pieceOf(*at.board, Piece::redP)->pos(),
+        QPoint(screens::px(geometry::anchorOf(31).left), screens::px(geometry::anchorOf(31).top)));
     at.program.end();
   }
 
@@ -80,12 +81,12 @@ class RealTimers : public QObject {
       roll->click();  // even a click delivered straight to the button is not a roll now
       at.board->command()->trigger();
     };
-    at.board->game().state().redplace = 14;
-    QVERIFY(waitFor([&] { return at.board->game().state().redplace == 31; }));
+    stateOf(*at.board).redplace = 14;
+    QVERIFY(waitFor([&] { return gameOf(*at.board).state().redplace == 31; }));
     QTest::qWait(50);
     QCOMPARE(answerer.texts(), QStringList() << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(!at.program.ended());
-    QVERIFY(!at.board->timer(Timer::rollit).isActive());
+    QVERIFY(!timerOf(*at.board, Timer::rollit).isActive());
     at.program.end();
   }
 
@@ -97,22 +98,22 @@ class RealTimers : public QObject {
       const Point a = geometry::anchorOf(square);
       return area->childAt(screens::px(a.left) + 12, screens::px(a.top) + 20);
     };
-    GameState& state = at.board->game().state();
+    GameState& state = stateOf(*at.board);
     state.redplace = 5;
-    QVERIFY(waitFor([&] { return onTop(5) == at.board->piece(Piece::redP); }));
+    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::redP); }));
     state.blueplace = 5;
-    QVERIFY(waitFor([&] { return onTop(5) == at.board->piece(Piece::blueP); }));
+    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::blueP); }));
     state.blueplace = 12;
-    QVERIFY(waitFor([&] { return onTop(12) == at.board->piece(Piece::blueP); }));
+    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::blueP); }));
     state.redplace = 12;
-    QVERIFY(waitFor([&] { return onTop(12) == at.board->piece(Piece::redP); }));
+    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::redP); }));
     at.program.end();
   }
 
   void theEndStopsEveryTimerAndNoHandlerRunsAfterIt() {
     Answerer answerer;
     AtBoard at(3, answerer);
-    at.board->game().state().yelplace = 100;
+    stateOf(*at.board).yelplace = 100;
     QVERIFY(waitFor([&] { return at.program.ended(); }));
     const QStringList texts = answerer.texts();
     QCOMPARE(texts.mid(texts.size() - 2),
@@ -120,14 +121,14 @@ class RealTimers : public QObject {
                            << "If you want to play again,just run this program again,this "
                               "program will close now");
     for (int t = 0; t < kTimerCount; ++t) {
-      QVERIFY(!at.board->timer(static_cast<Timer>(t)).isActive());
+      QVERIFY(!timerOf(*at.board, static_cast<Timer>(t)).isActive());
     }
-    const int dice = at.board->game().state().dice;
+    const int dice = gameOf(*at.board).state().dice;
     QTest::qWait(30);
-    QCOMPARE(at.board->game().state().dice, dice);
+    QCOMPARE(gameOf(*at.board).state().dice, dice);
     QCOMPARE(answerer.seen.size(), static_cast<std::size_t>(texts.size()));
   }
 };
 
-QTEST_MAIN(RealTimers)
+SNL_SCREEN_TEST_MAIN(RealTimers)
 #include "real_timers_test.moc"

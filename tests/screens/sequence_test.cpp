@@ -17,12 +17,12 @@ unsigned back(screens::GameWindow* w) {
 }
 
 bool allTimersStopped(screens::Program& p) {
-  bool stopped = !p.intro()->timer().isActive();
-  if (p.title() != nullptr) stopped = stopped && !p.title()->timer().isActive();
-  if (p.playerCount() != nullptr) stopped = stopped && !p.playerCount()->timer().isActive();
+  bool stopped = !timerOf(*p.intro()).isActive();
+  if (p.title() != nullptr) stopped = stopped && !timerOf(*p.title()).isActive();
+  if (p.playerCount() != nullptr) stopped = stopped && !timerOf(*p.playerCount()).isActive();
   if (p.board() != nullptr) {
     for (int t = 0; t < kTimerCount; ++t) {
-      stopped = stopped && !p.board()->timer(static_cast<Timer>(t)).isActive();
+      stopped = stopped && !timerOf(*p.board(), static_cast<Timer>(t)).isActive();
     }
   }
   return stopped;
@@ -49,7 +49,7 @@ class Sequence : public QObject {
     bool hiddenWhileGreeting = false;
     answerer.whileOpen = [&](QMessageBox*) {
       hiddenWhileGreeting = program.intro() != nullptr && program.intro()->isHidden() &&
-                            !program.intro()->timer().isActive();
+                            !timerOf(*program.intro()).isActive();
     };
     program.start();
     QCOMPARE(answerer.seen.size(), 1U);
@@ -60,8 +60,8 @@ class Sequence : public QObject {
 
     screens::IntroScreen* intro = program.intro();
     QVERIFY(intro->isVisible());
-    QVERIFY(intro->timer().isActive());
-    QCOMPARE(intro->timer().interval(), 1000);
+    QVERIFY(timerOf(*intro).isActive());
+    QCOMPARE(timerOf(*intro).interval(), 1000);
     QCOMPARE(back(intro), 0x000000U);
     auto* game = find(intro, "game");
     auto* lab = find<QLabel>(intro, "lab");
@@ -76,11 +76,11 @@ class Sequence : public QObject {
       QCOMPARE(lab->text(), QString::fromLatin1(labs[i]));
       QCOMPARE(!game->isHidden(), i == 3);
     }
-    QCOMPARE(intro->timer().interval(), 2000);
+    QCOMPARE(timerOf(*intro).interval(), 2000);
     QVERIFY(program.title() == nullptr);
     intro->step();
     QVERIFY(intro->isHidden());
-    QVERIFY(!intro->timer().isActive());
+    QVERIFY(!timerOf(*intro).isActive());
     QVERIFY(program.title() != nullptr && program.title()->isVisible());
     QVERIFY(program.title()->windowState() & Qt::WindowMaximized);
     QCOMPARE(answerer.seen.size(), 1U);
@@ -116,7 +116,7 @@ class Sequence : public QObject {
     }
     QVERIFY(waitFor([&] { return program.title() != nullptr; }));
     QVERIFY(intro->isHidden());
-    QVERIFY(!intro->timer().isActive());
+    QVERIFY(!timerOf(*intro).isActive());
     QCOMPARE(answerer.seen.size(), 1U);  // skipping says nothing
     program.end();
   }
@@ -131,14 +131,12 @@ class Sequence : public QObject {
     QFETCH(int, key);
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    screens::TitleScreen* title = program.title();
+    screens::TitleScreen* title = skipIntro(program);
     auto* com = find<QPushButton>(title, "com");
     auto face = [com] { return screens::toBgr(com->palette().color(QPalette::Button)); };
     QCOMPARE(face(), screens::kBlue);
-    QVERIFY(title->timer().isActive());
-    QCOMPARE(title->timer().interval(), 500);
+    QVERIFY(timerOf(*title).isActive());
+    QCOMPARE(timerOf(*title).interval(), 500);
     title->blink();
     QCOMPARE(face(), screens::kRed);
     title->blink();
@@ -156,10 +154,8 @@ class Sequence : public QObject {
   void thePlayerCountOpensOnTwoAndItsQuestionBlinks() {
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    find<QAbstractButton>(program.title(), "com")->click();
-    screens::PlayerCountScreen* count = program.playerCount();
+    skipIntro(program);
+    screens::PlayerCountScreen* count = play(program);
     QVERIFY(QTest::qWaitForWindowActive(count));
     auto* pl2 = find<QRadioButton>(count, "pl2");
     QVERIFY(pl2->isChecked());
@@ -172,7 +168,7 @@ class Sequence : public QObject {
     QCOMPARE(colour(), screens::kBlue);
     count->blink();
     QCOMPARE(colour(), screens::kRed);
-    QCOMPARE(count->timer().interval(), 500);
+    QCOMPARE(timerOf(*count).interval(), 500);
     // Choosing one option clears the others.
     find<QRadioButton>(count, "pl4")->click();
     QVERIFY(!pl2->isChecked());
@@ -197,10 +193,8 @@ class Sequence : public QObject {
     QFETCH(QList<bool>, visible);
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    find<QAbstractButton>(program.title(), "com")->click();
-    screens::PlayerCountScreen* count = program.playerCount();
+    skipIntro(program);
+    screens::PlayerCountScreen* count = play(program);
     const char* names[] = {"pl2", "pl3", "pl4"};
     find<QRadioButton>(count, names[players - 2])->click();
 
@@ -209,12 +203,12 @@ class Sequence : public QObject {
       // The count is written first: the board exists, hidden, and its timers run.
       screens::BoardScreen* board = program.board();
       QVERIFY(board != nullptr);
-      QCOMPARE(board->game().state().pl, players);
+      QCOMPARE(gameOf(*board).state().pl, players);
       QVERIFY(board->isHidden());
       QVERIFY(count->isVisible());
-      QVERIFY(board->timer(Timer::timer2).isActive());
-      const int dice = board->game().state().dice;
-      QVERIFY(waitFor([&] { return board->game().state().dice != dice; }));
+      QVERIFY(timerOf(*board, Timer::timer2).isActive());
+      const int dice = gameOf(*board).state().dice;
+      QVERIFY(waitFor([&] { return gameOf(*board).state().dice != dice; }));
       checked = true;
     };
     find<QAbstractButton>(count, "Command1")->click();
@@ -225,13 +219,13 @@ class Sequence : public QObject {
     QCOMPARE(answerer.seen[1].icon, QMessageBox::Information);
     screens::BoardScreen* board = program.board();
     QVERIFY(count->isHidden());
-    QVERIFY(!count->timer().isActive());
+    QVERIFY(!timerOf(*count).isActive());
     QVERIFY(board->isVisible());
     QVERIFY(board->windowState() & Qt::WindowMaximized);
     QCOMPARE(find<QLabel>(board, "pl")->text(), QString::number(players));
     QVERIFY(waitFor([&] {
       for (int i = 0; i < 4; ++i) {
-        if (board->piece(static_cast<Piece>(i))->isHidden() == visible[i]) return false;
+        if (pieceOf(*board, static_cast<Piece>(i))->isHidden() == visible[i]) return false;
       }
       return true;
     }));
@@ -263,17 +257,9 @@ class Sequence : public QObject {
     Answerer answerer;
     screens::Program program;
     QSignalSpy finished(&program, &screens::Program::finished);
-    program.start();
-    program.intro()->command()->trigger();
-    screens::GameWindow* window = program.title();
-    if (screen >= 1) {
-      find<QAbstractButton>(program.title(), "com")->click();
-      window = program.playerCount();
-    }
-    if (screen == 2) {
-      find<QAbstractButton>(program.playerCount(), "Command1")->click();
-      window = program.board();
-    }
+    screens::GameWindow* window = skipIntro(program);
+    if (screen >= 1) window = play(program);
+    if (screen == 2) window = confirm(program, 2);
     QVERIFY(QTest::qWaitForWindowActive(window));
     answerer.seen.clear();
     if (byKey) {
@@ -296,5 +282,5 @@ class Sequence : public QObject {
   }
 };
 
-QTEST_MAIN(Sequence)
+SNL_SCREEN_TEST_MAIN(Sequence)
 #include "sequence_test.moc"

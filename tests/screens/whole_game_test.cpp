@@ -150,7 +150,7 @@ class WholeGame : public QObject {
     Referee referee(answerer.seen, players);
     const QString failure = referee.check();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const GameState& state = program.board()->game().state();
+    const GameState& state = gameOf(*program.board()).state();
     QCOMPARE(state.*seatOf(referee.winner)->place, kGoal);
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join('\n')));
@@ -159,5 +159,5 @@ class WholeGame : public QObject {
   }
 };
 
-QTEST_MAIN(WholeGame)
+SNL_SCREEN_TEST_MAIN(WholeGame)
 #include "whole_game_test.moc"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "board.h"
+#include "screen_port.h"
 
 namespace snl::geometry {
 

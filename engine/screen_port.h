@@ -1,6 +1,8 @@
-// What the engine asks of the board screen, and nothing more.
+// The engine's view of the board screen: what the engine asks of it, and nothing more. The
+// board screen implements it (screens/board_screen.cpp), the engine tests fake it.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace snl {
@@ -8,6 +10,18 @@ namespace snl {
 // The board screen's eight timers, under their own names.
 enum class Timer { redm, bluem, yelm, grem, timcheck, rollit, timer2, timstr };
 inline constexpr int kTimerCount = 8;
+
+// The timers' names, in the enum's order: the board screen's QTimers carry them.
+inline constexpr std::array<std::string_view, kTimerCount> kTimerNames{
+    "redm", "bluem", "yelm", "grem", "timcheck", "rollit", "timer2", "timstr"};
+constexpr std::string_view timerName(Timer timer) {
+  return kTimerNames[static_cast<std::size_t>(timer)];
+}
+
+// Running from the moment the board screen is created, started in this order: the movers, the
+// die's counter and timstr. The others start when the game asks.
+inline constexpr std::array<Timer, 6> kTimersFromTheStart{
+    Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr};
 
 enum class Button { beg, roll };
 
@@ -21,9 +35,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-class Board {
+class ScreenPort {
  public:
-  virtual ~Board() = default;
+  virtual ~ScreenPort() = default;
 
   // A modal box with the text, an OK button, no icon and the program's title; returns on OK.
   virtual void showMessage(std::string_view text) = 0;

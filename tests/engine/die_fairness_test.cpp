@@ -12,13 +12,13 @@
 #include <random>
 #include <string>
 
-#include "board.h"
 #include "game.h"
+#include "screen_port.h"
 
 namespace snl {
 namespace {
 
-class ClockedBoard : public Board {
+class ClockedBoard : public ScreenPort {
  public:
   // How long (ms) the player takes to press OK; how long to wait before the next click.
   std::function<int()> readingTime = [] { return 0; };
@@ -74,10 +74,7 @@ std::array<long, 7> play(long wanted, int players, const std::function<int()>& p
     board.readingTime = reading;
     Game game(board, players);
     board.game = &game;
-    for (Timer t :
-         {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr}) {
-      board.startTimer(t);
-    }
+    for (Timer t : kTimersFromTheStart) board.startTimer(t);
     board.advance(pause());
     game.begClick();
     while (!board.ended && rolls + board.rolls < wanted) {

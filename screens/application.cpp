@@ -1,0 +1,17 @@
+#include "application.h"
+
+#include <QApplication>
+
+#include "picture_loader.h"
+#include "twips.h"
+
+namespace snl::screens {
+
+void setUpApplication() {
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setFont(defaultFont());
+  QApplication::setWindowIcon(windowIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace snl::screens

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own (Xvfb, 1280x1024) with a window manager (openbox), so
+# that windows take the focus and can be maximised as on a desktop, with a fresh XDG_RUNTIME_DIR.
+# The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh and the
+# installed-program test.
+# Usage: scripts/with-desktop.sh command [arguments...]
+set -euo pipefail
+if [[ ${SNL_DESKTOP:-} != xvfb ]]; then
+  export SNL_DESKTOP=xvfb
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+export SNL_DESKTOP=up
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+wm=""
+cleanup() {
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+# A window mapped while the window manager is still starting may stay unmapped; wait for it to
+# announce itself on the root window first.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+status=0
+"$@" || status=$?
+exit "$status"

@@ -1,0 +1,63 @@
+// The tests' look inside the screens, kept out of their interfaces: the timers of each screen,
+// and of the board screen its game, its pieces and anchors, and the port through which the
+// engine drives it.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "board_screen.h"
+#include "game_access.h"
+#include "intro_screen.h"
+#include "player_count_screen.h"
+#include "title_screen.h"
+
+namespace snl::testing {
+
+struct ScreenInsides {
+  template <class Screen>
+  static QTimer& timer(Screen& screen) {
+    return screen.timer_;
+  }
+
+  static Game& game(screens::BoardScreen& board) { return *board.game_; }
+  static ScreenPort& port(screens::BoardScreen& board) { return board.port_; }
+  static QTimer& timer(const screens::BoardScreen& board, Timer t) { return board.timer(t); }
+  static QLabel* piece(const screens::BoardScreen& board, Piece p) { return board.piece(p); }
+  static QPushButton* anchorButton(const screens::BoardScreen& board, int square) {
+    return board.anchors_[static_cast<std::size_t>(square - 1)];
+  }
+};
+
+inline Game& gameOf(screens::BoardScreen& board) {
+  return ScreenInsides::game(board);
+}
+// The game's state, writable, to set up a position.
+inline GameState& stateOf(screens::BoardScreen& board) {
+  return GameAccess::state(ScreenInsides::game(board));
+}
+inline ScreenPort& portOf(screens::BoardScreen& board) {
+  return ScreenInsides::port(board);
+}
+inline QTimer& timerOf(const screens::BoardScreen& board, Timer t) {
+  return ScreenInsides::timer(board, t);
+}
+// The one timer of the intro (Timer1), the title screen and the player-count screen (blink).
+inline QTimer& timerOf(screens::IntroScreen& screen) {
+  return ScreenInsides::timer(screen);
+}
+inline QTimer& timerOf(screens::TitleScreen& screen) {
+  return ScreenInsides::timer(screen);
+}
+inline QTimer& timerOf(screens::PlayerCountScreen& screen) {
+  return ScreenInsides::timer(screen);
+}
+inline QLabel* pieceOf(const screens::BoardScreen& board, Piece p) {
+  return ScreenInsides::piece(board, p);
+}
+inline QPushButton* anchorButtonOf(const screens::BoardScreen& board, int square) {
+  return ScreenInsides::anchorButton(board, square);
+}
+
+}  // namespace snl::testing
