@@ -1,11 +1,17 @@
 #include "die.h"
 
 #include "game.h"
+#include "translatable.h"
 
 namespace snl {
 
 std::string endOfRollMessage(int value) {
-  return "You got a " + std::to_string(value);
+  // One whole text per value, so that each can be translated as a sentence.
+  static constexpr const char* kMessages[kFaces] = {
+      SNL_TRANSLATABLE("Game", "You got a 1"), SNL_TRANSLATABLE("Game", "You got a 2"),
+      SNL_TRANSLATABLE("Game", "You got a 3"), SNL_TRANSLATABLE("Game", "You got a 4"),
+      SNL_TRANSLATABLE("Game", "You got a 5"), SNL_TRANSLATABLE("Game", "You got a 6")};
+  return value >= 1 && value <= kFaces ? kMessages[value - 1] : std::string();
 }
 
 void Game::timer2Tick() {

@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <array>
 
+#include "translatable.h"
+
 namespace snl {
 namespace {
 
 constexpr std::array<Seat, 4> kSeats{{
     {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::redP,
-     Timer::redm, "Red rolled the die", "Yeah!Red has won this game!Congratulations!"},
+     Timer::redm, SNL_TRANSLATABLE("Game", "Red rolled the die"),
+     SNL_TRANSLATABLE("Game", "Yeah!Red has won this game!Congratulations!")},
     {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blueP,
-     Timer::bluem, "Blue rolled the die", "Yeah!Blue has won this game!Congratulations!"},
+     Timer::bluem, SNL_TRANSLATABLE("Game", "Blue rolled the die"),
+     SNL_TRANSLATABLE("Game", "Yeah!Blue has won this game!Congratulations!")},
     {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yelP,
-     Timer::yelm, "Yellow rolled the die", "Yeah!Yellow has won this game!Congratulations!"},
+     Timer::yelm, SNL_TRANSLATABLE("Game", "Yellow rolled the die"),
+     SNL_TRANSLATABLE("Game", "Yeah!Yellow has won this game!Congratulations!")},
     {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::greP,
-     Timer::grem, "Green rolled the die", "Yeah!Green has won this game!Congratulations!"},
+     Timer::grem, SNL_TRANSLATABLE("Game", "Green rolled the die"),
+     SNL_TRANSLATABLE("Game", "Yeah!Green has won this game!Congratulations!")},
 }};
 
 constexpr std::array<std::string_view, 17> kFieldNames{

@@ -4,10 +4,14 @@
 
 #include <string_view>
 
+#include "translatable.h"
+
 namespace snl {
 
 // Shown after the win message, before the program ends.
 inline constexpr std::string_view kClosingMessage =
-    "If you want to play again,just run this program again,this program will close now";
+    SNL_TRANSLATABLE("Game",
+                     "If you want to play again,just run this program again,this program will "
+                     "close now");
 
 }  // namespace snl

@@ -4,12 +4,16 @@
 #include <span>
 #include <string_view>
 
+#include "translatable.h"
+
 namespace snl {
 
-inline constexpr std::string_view kLadderMessage = "Yeah!You've found a ladder!";
-inline constexpr std::string_view kSnakeMessage = "Too bad,a snake's just bitten you!";
+inline constexpr std::string_view kLadderMessage =
+    SNL_TRANSLATABLE("Game", "Yeah!You've found a ladder!");
+inline constexpr std::string_view kSnakeMessage =
+    SNL_TRANSLATABLE("Game", "Too bad,a snake's just bitten you!");
 inline constexpr std::string_view kOvershootMessage =
-    "You passed the goal,you must go back some squares now";
+    SNL_TRANSLATABLE("Game", "You passed the goal,you must go back some squares now");
 
 inline constexpr int kGoal = 100;
 

@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "game_state.h"
+#include "translatable.h"
 
 namespace snl {
 
 inline constexpr std::string_view kTieMessage =
-    "2 or more players were tied in the rolls,all players must reroll!";
+    SNL_TRANSLATABLE("Game", "2 or more players were tied in the rolls,all players must reroll!");
 
 // The order of play for the first `players` seats with these rolls (in seat order), or
 // nullopt on a tie. Unused places of the result are `Colour::none`.

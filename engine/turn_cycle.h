@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "game_state.h"
+#include "translatable.h"
 
 namespace snl {
 
 inline constexpr std::string_view kStartMessage =
-    "OK,Let's start,first,we have to decide who's gonna play first.Red will roll first";
+    SNL_TRANSLATABLE("Game",
+                     "OK,Let's start,first,we have to decide who's gonna play first.Red will roll "
+                     "first");
 
 // The colour whose race roll follows `current`'s in the decided order.
 Colour nextInOrder(const GameState& state, Colour current);

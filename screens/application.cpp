@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "picture_loader.h"
+#include "translations.h"
 #include "twips.h"
 
 namespace snl::screens {
@@ -12,6 +13,7 @@ void setUpApplication() {
   QApplication::setFont(defaultFont());
   QApplication::setWindowIcon(windowIcon());
   QApplication::setQuitOnLastWindowClosed(false);
+  installTranslation();
 }
 
 }  // namespace snl::screens

@@ -12,13 +12,12 @@ namespace {
 struct PieceLook {
   const char* name;
   const char* picture;
-  const char* description;
   Point start;
 };
-constexpr PieceLook kPieces[] = {{"redP", "redP", "red piece", {360, 2160}},
-                                 {"blueP", "blueP", "blue piece", {360, 2880}},
-                                 {"yelP", "yelP", "yellow piece", {360, 3600}},
-                                 {"greP", "greP", "green piece", {360, 4320}}};
+constexpr PieceLook kPieces[] = {{"redP", "redP", {360, 2160}},
+                                 {"blueP", "blueP", {360, 2880}},
+                                 {"yelP", "yelP", {360, 3600}},
+                                 {"greP", "greP", {360, 4320}}};
 
 struct FaceLook {
   const char* name;
@@ -42,16 +41,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 BoardScreen::BoardScreen(Program& program, int players)
-    : GameWindow(program, {"pla", "Snakes And Ladders", kGreen, 4680, 3090, "exi",
-                           "Press F3 to end this program", "adf", "Exit", Qt::Key_F3,
-                           " Snakes And Ladders"}) {
+    : GameWindow(program, {"pla", texts::kProgramTitle, kGreen, 4680, 3090, "exi", texts::kExitMenu,
+                           "adf", texts::kExit, Qt::Key_F3, texts::kFarewellTitle}) {
   QWidget* area = client();
   area->setFont(defaultFont());
   auto* board = makePicture(area, "Image1", "board", geometry::kBoardPicture.left,
                             geometry::kBoardPicture.top);
-  board->setAccessibleName(QStringLiteral("The board"));
+  board->setAccessibleName(texts::kTheBoard.shown());
 
-  auto* caption = new QLabel(QStringLiteral("Players:"), area);
+  auto* caption = new QLabel(texts::kPlayers.shown(), area);
   caption->setObjectName("Label1");
   caption->setGeometry(rectTw(240, 840, 615, 255));
 
@@ -79,22 +77,22 @@ BoardScreen::BoardScreen(Program& program, int players)
   for (std::size_t i = 0; i < faces_.size(); ++i) {
     faces_[i] = makePicture(area, kFaces[i].name, kFaces[i].name, kFaces[i].place.left,
                             kFaces[i].place.top);
-    faces_[i]->setAccessibleName(QStringLiteral("Die"));
-    faces_[i]->setAccessibleDescription(QStringLiteral("die showing %1").arg(i + 1));
+    faces_[i]->setAccessibleName(texts::kDie.shown());
+    faces_[i]->setAccessibleDescription(texts::kDieShowing.shown().arg(i + 1));
     faces_[i]->hide();
   }
   // The pieces stand above the board picture.
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     pieces_[i] = makePicture(area, kPieces[i].name, kPieces[i].picture, kPieces[i].start.left,
                              kPieces[i].start.top);
-    pieces_[i]->setAccessibleName(QString::fromLatin1(kPieces[i].description));
+    pieces_[i]->setAccessibleName(texts::kPieces[i].shown());
     pieces_[i]->raise();
   }
 
-  beg_ = makeButton(area, "beg", QStringLiteral("Let's Start!"), 5760,
-                    QStringLiteral("Begin the contest that decides who plays first"));
-  roll_ = makeButton(area, "roll", QStringLiteral("Roll the Die!"), 6360,
-                     QStringLiteral("Roll the die for the player on turn"));
+  beg_ = makeButton(area, "beg", texts::kLetsStart.shown(), 5760,
+                    texts::kLetsStartDescription.shown());
+  roll_ = makeButton(area, "roll", texts::kRollTheDie.shown(), 6360,
+                     texts::kRollTheDieDescription.shown());
   roll_->setEnabled(false);
   connect(beg_, &QPushButton::clicked, this, [this] {
     if (accepting()) game_->click(Button::beg);
@@ -105,7 +103,7 @@ BoardScreen::BoardScreen(Program& program, int players)
 
   game_ = std::make_unique<Game>(port_, players);
   pl_->setText(players == 0 ? QString() : QString::number(players));
-  pl_->setAccessibleName(QStringLiteral("Players: %1").arg(pl_->text()));
+  pl_->setAccessibleName(texts::kPlayersCount.shown().arg(pl_->text()));
 
   for (int i = 0; i < kTimerCount; ++i) {
     auto timer = std::make_unique<QTimer>();
@@ -133,9 +131,8 @@ void BoardScreen::stopTimers() {
 }
 
 void BoardScreen::Port::showMessage(std::string_view text) {
-  screens::showMessage(&screen_,
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                       QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle));
+  screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon,
+                       texts::kProgramTitle.shown());
 }
 
 void BoardScreen::Port::startTimer(Timer t) {

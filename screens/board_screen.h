@@ -19,8 +19,6 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-inline constexpr const char* kProgramTitle = "Snakes And Ladders";
-
 class BoardScreen : public GameWindow {
   Q_OBJECT
 

@@ -14,8 +14,8 @@ namespace snl::screens {
 GameWindow::GameWindow(Program& program, const WindowLook& look)
     : program_(program), client_(new QWidget(this)), farewellTitle_(look.farewellTitle) {
   setObjectName(look.name);
-  setWindowTitle(look.caption);
-  setAccessibleName(look.caption);
+  setWindowTitle(look.caption.shown());
+  setAccessibleName(windowTitle());
 
   // The client area and every control on it take the game's own colours; the menu bar and the
   // message boxes, which are no part of the screens' design, follow the desktop.
@@ -23,12 +23,12 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
 
-  auto* menu = menuBar()->addMenu(look.menuCaption);
+  auto* menu = menuBar()->addMenu(look.menuCaption.shown());
   menu->setObjectName(look.menuName);
-  menu->setAccessibleName(look.menuCaption);
+  menu->setAccessibleName(menu->title());
   menu->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(
-      look.commandCaption, QKeySequence(look.shortcut).toString(QKeySequence::NativeText)));
-  command_ = menu->addAction(look.commandCaption);
+      look.commandCaption.shown(), QKeySequence(look.shortcut).toString(QKeySequence::NativeText)));
+  command_ = menu->addAction(look.commandCaption.shown());
   command_->setObjectName(look.commandName);
   command_->setShortcut(QKeySequence(look.shortcut));
   command_->setShortcutContext(Qt::WindowShortcut);
@@ -84,8 +84,7 @@ void GameWindow::onCommand() {
   // Once the player chooses to leave, no roll, move or message may follow: the timers stop
   // before the farewell opens, and the program ends when it is closed.
   program_.stopTimers();
-  showMessage(this, QStringLiteral("Thanks for playing Vorn"), QMessageBox::NoIcon,
-              QString::fromLatin1(farewellTitle_));
+  showMessage(this, texts::kFarewell.shown(), QMessageBox::NoIcon, farewellTitle_.shown());
   program_.end();
 }
 

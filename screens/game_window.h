@@ -5,22 +5,24 @@
 #include <QAction>
 #include <QMainWindow>
 
+#include "texts.h"
+
 namespace snl::screens {
 
 class Program;
 
 struct WindowLook {
   const char* name;  // the window's own name: st, strt, pla, intr
-  const char* caption;
+  Text caption;
   unsigned backColour;  // &H00BBGGRR&
   int restoredWidth;    // client size when restored, in twips
   int restoredHeight;
   const char* menuName;  // the one top entry: its name and its caption (an instruction)
-  const char* menuCaption;
+  Text menuCaption;
   const char* commandName;  // its one command
-  const char* commandCaption;
+  Text commandCaption;
   Qt::Key shortcut;
-  const char* farewellTitle;  // the Exit box's title, or nullptr where the command is not Exit
+  Text farewellTitle;  // the Exit box's title; its source is nullptr where the command is not Exit
 };
 
 // The colours the game's screens start from: a light scheme of their own, so that a dark desktop
@@ -64,7 +66,7 @@ class GameWindow : public QMainWindow {
  private:
   QWidget* client_;
   QAction* command_;
-  const char* farewellTitle_;
+  Text farewellTitle_;
 };
 
 }  // namespace snl::screens

@@ -8,9 +8,17 @@
 namespace snl::screens {
 
 IntroScreen::IntroScreen(Program& program)
-    : GameWindow(program,
-                 {"intr", "BRINDOR", 0x00000000, 10710, 8715, "Skip",
-                  "Press F2 to skip the introduction", "SKP", "Skip Intro", Qt::Key_F2, nullptr}),
+    : GameWindow(program, {"intr",
+                           {nullptr, "BRINDOR"},
+                           0x00000000,
+                           10710,
+                           8715,
+                           "Skip",
+                           texts::kSkipMenu,
+                           "SKP",
+                           texts::kSkip,
+                           Qt::Key_F2,
+                           {nullptr, nullptr}}),
       game_(new QLabel(client())),
       lab_(new QLabel(QStringLiteral("1"), client())) {
   // The large logo is decoded only when the last step shows it: the greeting comes up sooner.
@@ -26,8 +34,8 @@ IntroScreen::IntroScreen(Program& program)
 }
 
 void IntroScreen::begin() {
-  showMessage(nullptr, QStringLiteral("A Brindor Production"), QMessageBox::Information,
-              QStringLiteral("Snakes And Ladders"));
+  showMessage(nullptr, texts::kGreeting.shown(), QMessageBox::Information,
+              texts::kProgramTitle.shown());
   if (program_.ended()) return;
   timer_.start();
   enter();

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
+
+#include "texts.h"
 
 namespace snl::screens {
 namespace {
@@ -28,6 +31,7 @@ class GameMessageBox : public QMessageBox {
     setText(text);
     setAccessibleName(title);
     setAccessibleDescription(text);
+    button(QMessageBox::Ok)->setText(texts::kOk.shown());
   }
 
   bool inUse = false;

@@ -8,11 +8,11 @@
 namespace snl::screens {
 
 PlayerCountScreen::PlayerCountScreen(Program& program)
-    : GameWindow(program, {"strt", "Player Selection", kGreen, 4680, 3090, "exi",
-                           "Press F3 to end this program", "dja", "Exit", Qt::Key_F3,
-                           "Snakes And Ladders"}) {
+    : GameWindow(program,
+                 {"strt", texts::kPlayerSelection, kGreen, 4680, 3090, "exi", texts::kExitMenu,
+                  "dja", texts::kExit, Qt::Key_F3, texts::kProgramTitle}) {
   QWidget* area = client();
-  lbl_ = new QLabel(QStringLiteral("How many players are they gonna play?"), area);
+  lbl_ = new QLabel(texts::kQuestion.shown(), area);
   lbl_->setObjectName("lbl");
   lbl_->setGeometry(rectTw(2520, 1800, 5775, 375));
   lbl_->setFont(largeFont(true, true));
@@ -23,7 +23,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   auto* group = new QButtonGroup(this);
   static constexpr const char* kNames[] = {"pl2", "pl3", "pl4"};
   for (int i = 0; i < 3; ++i) {
-    auto* option = new QRadioButton(QStringLiteral("%1 Players").arg(i + 2), area);
+    auto* option = new QRadioButton(texts::kOptions[i].shown(), area);
     option->setObjectName(kNames[i]);
     option->setGeometry(rectTw(4560, 3120 + 600 * i, 1215, 375));
     option->setFont(defaultFont());
@@ -33,21 +33,21 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
     yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
     option->setPalette(yellow);
     option->setAccessibleName(option->text());
-    option->setAccessibleDescription(QStringLiteral("Play with %1 players").arg(i + 2));
+    option->setAccessibleDescription(texts::kOptionDescriptions[i].shown());
     group->addButton(option, i + 2);
     options_[i] = option;
   }
 
-  auto* confirmButton = new QPushButton(QStringLiteral("Confirm"), area);
+  auto* confirmButton = new QPushButton(texts::kConfirm.shown(), area);
   confirmButton->setObjectName("Command1");
   confirmButton->setGeometry(rectTw(4320, 4920, 1815, 615));
   confirmButton->setFont(defaultFont());
   confirmButton->setAutoDefault(true);
-  confirmButton->setAccessibleName(QStringLiteral("Confirm"));
-  confirmButton->setAccessibleDescription(QStringLiteral("Start the game with the chosen players"));
+  confirmButton->setAccessibleName(confirmButton->text());
+  confirmButton->setAccessibleDescription(texts::kConfirmDescription.shown());
   connect(confirmButton, &QPushButton::clicked, this, &PlayerCountScreen::confirm);
 
-  auto* warning = new QLabel(QString::fromLatin1(kWarning), area);
+  auto* warning = new QLabel(texts::kWarning.shown(), area);
   warning->setObjectName("Label1");
   warning->setGeometry(rectTw(6360, 3120, 2775, 1575));
   warning->setFont(defaultFont());
@@ -82,18 +82,14 @@ void PlayerCountScreen::blink() {
 
 void PlayerCountScreen::confirm() {
   if (!accepting()) return;
-  static constexpr const char* kMessages[] = {
-      "2 Players selected,Blue and Red were loaded",
-      "3 Players selected,Blue,Yellow and Red were loaded",
-      "4 Players selected,Blue,Yellow,Green and Red were loaded"};
   int chosen = -1;
   for (int i = 0; i < 3 && chosen < 0; ++i) {
     if (options_[i]->isChecked()) chosen = i;
   }
   BoardScreen& board = program_.createBoard(chosen < 0 ? 0 : chosen + 2);
   if (chosen >= 0) {
-    showMessage(this, QString::fromLatin1(kMessages[chosen]), QMessageBox::Information,
-                QStringLiteral("Get Ready"));
+    showMessage(this, texts::kLoaded[chosen].shown(), QMessageBox::Information,
+                texts::kGetReady.shown());
     if (program_.ended()) return;
   }
   hide();

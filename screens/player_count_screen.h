@@ -15,12 +15,6 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-inline constexpr const char* kWarning =
-    "It is not recomended to play with 4 players.There's a big chance to tie while you choose "
-    "who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are "
-    "sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the "
-    "game.";
-
 class PlayerCountScreen : public GameWindow {
   Q_OBJECT
 

@@ -42,34 +42,33 @@ void FaceButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 TitleScreen::TitleScreen(Program& program)
-    : GameWindow(program, {"st", "Snakes And Ladders", kGreen, 13110, 9495, "exi",
-                           "Press F3 to end this program", "AGJS", "Exit", Qt::Key_F3,
-                           " Snakes And Ladders"}) {
+    : GameWindow(program, {"st", texts::kProgramTitle, kGreen, 13110, 9495, "exi", texts::kExitMenu,
+                           "AGJS", texts::kExit, Qt::Key_F3, texts::kFarewellTitle}) {
   QWidget* area = client();
   makePicture(area, "Image2", "title", 2160, 0);
-  auto* lab = makeLabel(area, "lab", QStringLiteral("Snakes And Ladder"),
-                        rectTw(3600, 3000, 3015, 375), largeFont(true, true));
+  auto* lab = makeLabel(area, "lab", texts::kTitleName.shown(), rectTw(3600, 3000, 3015, 375),
+                        largeFont(true, true));
   QPalette blueText = lab->palette();
   blueText.setColor(QPalette::WindowText, fromBgr(kBlue));
   lab->setPalette(blueText);
-  makeLabel(area, "Label2", QStringLiteral("Classic Board Games"), rectTw(4200, 3480, 1575, 255),
+  makeLabel(area, "Label2", texts::kClassicGames.shown(), rectTw(4200, 3480, 1575, 255),
             defaultFont());
 
-  com_ = new FaceButton(QStringLiteral("Click Here to play Vorn"), area);
+  com_ = new FaceButton(texts::kPlay.shown(), area);
   com_->setObjectName("com");
   com_->setGeometry(rectTw(4080, 3840, 1815, 495));
   com_->setFont(defaultFont());
   com_->setAutoDefault(true);  // Enter presses it while it has the focus
-  com_->setAccessibleName(QStringLiteral("Click Here to play Vorn"));
-  com_->setAccessibleDescription(QStringLiteral("Starts the game: choose the number of players"));
+  com_->setAccessibleName(com_->text());
+  com_->setAccessibleDescription(texts::kPlayDescription.shown());
   QPalette face = com_->palette();
   face.setColor(QPalette::Button, fromBgr(kBlue));
   com_->setPalette(face);
   connect(com_, &QPushButton::clicked, this, &TitleScreen::play);
 
-  makeLabel(area, "Label3", QStringLiteral("A BRINDOR PRODUCTION"), rectTw(3240, 4800, 4335, 375),
+  makeLabel(area, "Label3", texts::kProduction.shown(), rectTw(3240, 4800, 4335, 375),
             largeFont(true, false));
-  makeLabel(area, "Label1", QStringLiteral("BRINDOR mini-games"), rectTw(4200, 5280, 1815, 255),
+  makeLabel(area, "Label1", texts::kMiniGames.shown(), rectTw(4200, 5280, 1815, 255),
             defaultFont());
   makePicture(area, "Image1", "logo_small", 2880, 5520);
   makeLabel(area, "Label4", QString::fromLatin1(kMakerAddress), rectTw(4080, 9120, 2415, 375),

@@ -39,7 +39,7 @@ const Control kControls[] = {
     {"strt", "pl2", 4560, 3120, 1215, 375, "2 Players", true, true},
     {"strt", "pl3", 4560, 3720, 1215, 375, "3 Players", true, true},
     {"strt", "pl4", 4560, 4320, 1215, 375, "4 Players", true, true},
-    {"strt", "Label1", 6360, 3120, 2775, 1575, screens::kWarning, true, true},
+    {"strt", "Label1", 6360, 3120, 2775, 1575, screens::texts::kWarning.source, true, true},
     {"strt", "Command1", 4320, 4920, 1815, 615, "Confirm", true, true},
     {"pla", "Image1", 1320, -120, 9645, 13455, nullptr, true, true},
     {"pla", "Label1", 240, 840, 615, 255, "Players:", true, true},
