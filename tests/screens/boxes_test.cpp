@@ -20,6 +20,8 @@ struct Box {
   const char* text;
   const char* title;
   QMessageBox::Icon icon;
+  const char* textContext;  // where the translations keep the text and the title
+  const char* titleContext;
 };
 
 constexpr QMessageBox::Icon kNone = QMessageBox::NoIcon;
@@ -27,86 +29,54 @@ constexpr QMessageBox::Icon kInfo = QMessageBox::Information;
 
 // Written from the game's rules, character for character.
 const Box kBoxes[] = {
-    {"A Brindor Production", "Snakes And Ladders", kInfo},
-    {"2 Players selected,Blue and Red were loaded", "Get Ready", kInfo},
-    {"3 Players selected,Blue,Yellow and Red were loaded", "Get Ready", kInfo},
-    {"4 Players selected,Blue,Yellow,Green and Red were loaded", "Get Ready", kInfo},
-    {"Thanks for playing Vorn", " Snakes And Ladders", kNone},  // title and board screens
-    {"Thanks for playing Vorn", "Snakes And Ladders", kNone},   // player-count screen
+    {"A Brindor Production", "Snakes And Ladders", kInfo, "IntroScreen", "GameWindow"},
+    {"2 Players selected,Blue and Red were loaded", "Get Ready", kInfo, "PlayerCountScreen",
+     "PlayerCountScreen"},
+    {"3 Players selected,Blue,Yellow and Red were loaded", "Get Ready", kInfo, "PlayerCountScreen",
+     "PlayerCountScreen"},
+    {"4 Players selected,Blue,Yellow,Green and Red were loaded", "Get Ready", kInfo,
+     "PlayerCountScreen", "PlayerCountScreen"},
+    {"Thanks for playing Vorn", " Snakes And Ladders", kNone, "GameWindow",
+     "GameWindow"},  // title and board screens
+    {"Thanks for playing Vorn", "Snakes And Ladders", kNone, "GameWindow",
+     "GameWindow"},  // player-count screen
     {"OK,Let's start,first,we have to decide who's gonna play first.Red will roll first",
-     "Snakes And Ladders", kNone},
-    {"Red rolled the die", "Snakes And Ladders", kNone},
-    {"Blue rolled the die", "Snakes And Ladders", kNone},
-    {"Yellow rolled the die", "Snakes And Ladders", kNone},
-    {"Green rolled the die", "Snakes And Ladders", kNone},
-    {"You got a 1", "Snakes And Ladders", kNone},
-    {"You got a 2", "Snakes And Ladders", kNone},
-    {"You got a 3", "Snakes And Ladders", kNone},
-    {"You got a 4", "Snakes And Ladders", kNone},
-    {"You got a 5", "Snakes And Ladders", kNone},
-    {"You got a 6", "Snakes And Ladders", kNone},
+     "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"Red rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"Blue rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"Yellow rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"Green rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 1", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 2", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 3", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 4", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 5", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You got a 6", "Snakes And Ladders", kNone, "Game", "GameWindow"},
     {"2 or more players were tied in the rolls,all players must reroll!", "Snakes And Ladders",
-     kNone},
-    {"Yeah!You've found a ladder!", "Snakes And Ladders", kNone},
-    {"Too bad,a snake's just bitten you!", "Snakes And Ladders", kNone},
-    {"You passed the goal,you must go back some squares now", "Snakes And Ladders", kNone},
-    {"Yeah!Red has won this game!Congratulations!", "Snakes And Ladders", kNone},
-    {"Yeah!Blue has won this game!Congratulations!", "Snakes And Ladders", kNone},
-    {"Yeah!Yellow has won this game!Congratulations!", "Snakes And Ladders", kNone},
-    {"Yeah!Green has won this game!Congratulations!", "Snakes And Ladders", kNone},
+     kNone, "Game", "GameWindow"},
+    {"Yeah!You've found a ladder!", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"Too bad,a snake's just bitten you!", "Snakes And Ladders", kNone, "Game", "GameWindow"},
+    {"You passed the goal,you must go back some squares now", "Snakes And Ladders", kNone, "Game",
+     "GameWindow"},
+    {"Yeah!Red has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
+     "GameWindow"},
+    {"Yeah!Blue has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
+     "GameWindow"},
+    {"Yeah!Yellow has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
+     "GameWindow"},
+    {"Yeah!Green has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
+     "GameWindow"},
     {"If you want to play again,just run this program again,this program will close now",
-     "Snakes And Ladders", kNone},
+     "Snakes And Ladders", kNone, "Game", "GameWindow"},
 };
 
 using Key = std::tuple<QString, QString, int>;
 
+// The box as the game shows it in the player's language: the rules' English words themselves
+// when no translation is installed.
 Key keyOf(const Box& box) {
-  return {QString::fromLatin1(box.text), QString::fromLatin1(box.title), int(box.icon)};
-}
-
-// What is wrong with the box as drawn, or an empty text.
-QString drawnProblem(QMessageBox* box) {
-  const QString name = QLatin1Char('"') + box->text() + QStringLiteral("\": ");
-  const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  if (label == nullptr || !label->isVisible()) return name + QStringLiteral("no text label");
-  if (box->width() > 1024 || box->height() > 768)
-    return name + QStringLiteral("the box is %1 x %2").arg(box->width()).arg(box->height());
-  const QRect screen = box->screen()->geometry();
-  if (screen.width() < 1024 || screen.height() < 768)
-    return name + QStringLiteral("the test screen is smaller than 1024 x 768");
-
-  const QImage image = grabbed(box);
-  const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());
-  const QRect contents = label->contentsRect().translated(area.topLeft());
-  const QFontMetrics metrics(label->font());
-  const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-  const QRect needed = metrics.boundingRect(contents, flags, label->text());
-  if (!contents.adjusted(-1, -1, 1, 1).contains(needed)) {
-    return name + QStringLiteral("the text needs %1 x %2 px, its label shows %3 x %4")
-                      .arg(needed.width())
-                      .arg(needed.height())
-                      .arg(contents.width())
-                      .arg(contents.height());
-  }
-  const QRect ink = inkRect(image, area, mostCommon(image, area));
-  if (ink.isEmpty()) return name + QStringLiteral("nothing drawn");
-  // The drawn text spans the text's whole width and every one of its lines.
-  const int lines = qRound(needed.height() / double(metrics.lineSpacing()));
-  const bool wide = ink.left() <= needed.left() + 3 && ink.right() >= needed.right() - 4;
-  const bool tall = ink.height() >= (lines - 1) * metrics.lineSpacing() + metrics.ascent() / 2;
-  const bool inside = needed.adjusted(-2, -2, 2, 2).contains(ink);
-  if (!wide || !tall || !inside) {
-    return name + QStringLiteral("drawn text at %1,%2 %3 x %4, the whole text takes %5,%6 %7 x %8")
-                      .arg(ink.x())
-                      .arg(ink.y())
-                      .arg(ink.width())
-                      .arg(ink.height())
-                      .arg(needed.x())
-                      .arg(needed.y())
-                      .arg(needed.width())
-                      .arg(needed.height());
-  }
-  return {};
+  return {QCoreApplication::translate(box.textContext, box.text),
+          QCoreApplication::translate(box.titleContext, box.title), int(box.icon)};
 }
 
 QPushButton* button(QWidget* window, const char* name) {
@@ -150,7 +120,7 @@ class Boxes : public QObject {
     button(at.board, "beg")->click();
     const auto before = answerer.seen.size();
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (box->text() != QStringLiteral("Red rolled the die")) return;
+      if (box->text() != QCoreApplication::translate("Game", "Red rolled the die")) return;
       // F3 right after OK, when the roll's first frame is due.
       connect(
           box, &QDialog::finished, at.board,
@@ -171,8 +141,9 @@ class Boxes : public QObject {
     QCOMPARE(status, 0);
     QStringList shown;
     for (auto i = before; i < answerer.seen.size(); ++i) shown << answerer.seen[i].text;
-    QCOMPARE(shown, QStringList() << "Red rolled the die"
-                                  << "Thanks for playing Vorn");
+    QCOMPARE(shown,
+             QStringList() << QCoreApplication::translate("Game", "Red rolled the die")
+                           << QCoreApplication::translate("GameWindow", "Thanks for playing Vorn"));
     QCOMPARE(stateOf(*at.board).redstart, 0);  // the roll was never applied
   }
 
@@ -182,7 +153,7 @@ class Boxes : public QObject {
     auto answerer = std::make_unique<Answerer>();
     answerer->whileOpen = [this](QMessageBox* box) {
       seen_.insert({box->text(), box->windowTitle(), int(box->icon())});
-      const QString problem = drawnProblem(box);
+      const QString problem = boxProblem(box);
       if (!problem.isEmpty()) problems_ << problem;
     };
     return answerer;

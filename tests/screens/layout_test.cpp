@@ -4,10 +4,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 
 #include "board_geometry.h"
 #include "harness.h"
+#include "pixels.h"
 #include "twips.h"
 
 using namespace snl;
@@ -64,31 +64,6 @@ QString textOf(QWidget* w) {
   return {};
 }
 
-// The room a control has for its text, and whether the text fits it.
-bool fits(QWidget* w) {
-  const QFontMetrics metrics(w->font());
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (label->wordWrap()) {
-      const QRect needed =
-          metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-      return needed.height() <= label->contentsRect().height() &&
-             needed.width() <= label->contentsRect().width();
-    }
-    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() &&
-           metrics.height() <= label->contentsRect().height();
-  }
-  auto* button = qobject_cast<QAbstractButton*>(w);
-  if (button == nullptr) return true;
-  QStyleOptionButton option;
-  option.initFrom(button);
-  option.text = button->text();
-  const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
-  const QRect room = button->style()->subElementRect(
-      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-  return metrics.horizontalAdvance(button->text()) <= room.width() &&
-         metrics.height() <= room.height();
-}
-
 }  // namespace
 
 class Layout : public QObject {
@@ -124,7 +99,7 @@ class Layout : public QObject {
     if (c.caption != nullptr) QCOMPARE(textOf(w), QString::fromLatin1(c.caption));
     QCOMPARE(!w->isHidden(), c.shown);
     QCOMPARE(w->isEnabled(), c.enabled);
-    QVERIFY2(fits(w), qPrintable(textOf(w) + " does not fit its box"));
+    QVERIFY2(textFits(w), qPrintable(textOf(w) + " does not fit its box"));
   }
 
   void windows_data() {

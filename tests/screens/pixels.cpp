@@ -1,6 +1,12 @@
 #include "pixels.h"
 
+#include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <cmath>
 
@@ -95,6 +101,74 @@ double contrast(const QColor& a, const QColor& b) {
   const double la = luminance(a);
   const double lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString boxProblem(QMessageBox* box) {
+  const QString name = QLatin1Char('"') + box->text() + QStringLiteral("\": ");
+  const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr || !label->isVisible()) return name + QStringLiteral("no text label");
+  if (box->width() > 1024 || box->height() > 768)
+    return name + QStringLiteral("the box is %1 x %2").arg(box->width()).arg(box->height());
+  const QRect screen = box->screen()->geometry();
+  if (screen.width() < 1024 || screen.height() < 768)
+    return name + QStringLiteral("the test screen is smaller than 1024 x 768");
+
+  const QImage image = grabbed(box);
+  const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());
+  const QRect contents = label->contentsRect().translated(area.topLeft());
+  const QFontMetrics metrics(label->font());
+  const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect needed = metrics.boundingRect(contents, flags, label->text());
+  if (!contents.adjusted(-1, -1, 1, 1).contains(needed)) {
+    return name + QStringLiteral("the text needs %1 x %2 px, its label shows %3 x %4")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(contents.width())
+                      .arg(contents.height());
+  }
+  const QRect ink = inkRect(image, area, mostCommon(image, area));
+  if (ink.isEmpty()) return name + QStringLiteral("nothing drawn");
+  // The drawn text spans the text's whole width and every one of its lines.
+  const int lines = qRound(needed.height() / double(metrics.lineSpacing()));
+  const bool wide = ink.left() <= needed.left() + 3 && ink.right() >= needed.right() - 4;
+  const bool tall = ink.height() >= (lines - 1) * metrics.lineSpacing() + metrics.ascent() / 2;
+  const bool inside = needed.adjusted(-2, -2, 2, 2).contains(ink);
+  if (!wide || !tall || !inside) {
+    return name + QStringLiteral("drawn text at %1,%2 %3 x %4, the whole text takes %5,%6 %7 x %8")
+                      .arg(ink.x())
+                      .arg(ink.y())
+                      .arg(ink.width())
+                      .arg(ink.height())
+                      .arg(needed.x())
+                      .arg(needed.y())
+                      .arg(needed.width())
+                      .arg(needed.height());
+  }
+  return {};
+}
+
+bool textFits(QWidget* w) {
+  const QFontMetrics metrics(w->font());
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->wordWrap()) {
+      const QRect needed =
+          metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+      return needed.height() <= label->contentsRect().height() &&
+             needed.width() <= label->contentsRect().width();
+    }
+    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() &&
+           metrics.height() <= label->contentsRect().height();
+  }
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  if (button == nullptr) return true;
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+  const QRect room = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+  return metrics.horizontalAdvance(button->text()) <= room.width() &&
+         metrics.height() <= room.height();
 }
 
 }  // namespace snl::testing

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace snl::testing {
@@ -31,5 +33,12 @@ QColor strongestInk(const QImage& image, const QRect& logicalArea, const QColor&
 
 // The contrast ratio of two colours (1 to 21), from their relative luminances.
 double contrast(const QColor& a, const QColor& b);
+
+// What is wrong with a message box as drawn, or an empty text: the box must fit a 1024 x 768
+// screen, and its text must be drawn whole, every line of it, read back from its picture.
+QString boxProblem(QMessageBox* box);
+
+// Whether a label's or a button's text fits the room its control gives it, in its own font.
+bool textFits(QWidget* control);
 
 }  // namespace snl::testing

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "die.h"
 #include "harness.h"
 #include "piece_movers.h"
 #include "rule_table.h"
@@ -14,8 +15,11 @@ using namespace snl::testing;
 
 namespace {
 
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+// A text of the game as the player reads it: the rules' English words, or their translation
+// when a language is installed.
+QString q(std::string_view s, const char* context = "Game") {
+  const QByteArray source(s.data(), static_cast<qsizetype>(s.size()));
+  return QCoreApplication::translate(context, source.constData());
 }
 
 // Reads the messages in order and checks each against what the rules say must come next.
@@ -24,12 +28,12 @@ class Referee {
   Referee(const std::vector<Seen>& seen, int players) : seen_(seen), players_(players) {}
 
   QString check() {
-    expect(QStringLiteral("A Brindor Production"), QStringLiteral("Snakes And Ladders"),
+    expect(q("A Brindor Production", "IntroScreen"), q("Snakes And Ladders", "GameWindow"),
            QMessageBox::Information);
     const char* ready[] = {"2 Players selected,Blue and Red were loaded",
                            "3 Players selected,Blue,Yellow and Red were loaded",
                            "4 Players selected,Blue,Yellow,Green and Red were loaded"};
-    expect(QString::fromLatin1(ready[players_ - 2]), QStringLiteral("Get Ready"),
+    expect(q(ready[players_ - 2], "PlayerCountScreen"), q("Get Ready", "PlayerCountScreen"),
            QMessageBox::Information);
     expectGame(q(kStartMessage));
     std::optional<std::array<Colour, 4>> order;
@@ -74,13 +78,16 @@ class Referee {
     expectGame(q(seat.rolledMessage));
     if (next_ >= seen_.size()) return fail("the messages end before a roll's value"), 0;
     const QString got = seen_[next_].text;
-    if (!got.startsWith(QStringLiteral("You got a ")))
-      return fail("expected a value, got " + got), 0;
-    expectGame(got);
-    return got.mid(10).toInt();
+    for (int value = 1; value <= 6; ++value) {
+      if (got == q(endOfRollMessage(value))) {
+        expectGame(got);
+        return value;
+      }
+    }
+    return fail("expected a value, got " + got), 0;
   }
   void expectGame(const QString& text) {
-    expect(text, QStringLiteral("Snakes And Ladders"), QMessageBox::NoIcon);
+    expect(text, q("Snakes And Ladders", "GameWindow"), QMessageBox::NoIcon);
   }
   void expect(const QString& text, const QString& title, QMessageBox::Icon icon) {
     if (!failure_.isEmpty()) return;

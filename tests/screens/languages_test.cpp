@@ -1,0 +1,204 @@
+// The game in the player's language, chosen from the desktop's locale: the screens show that
+// language's texts (a few of each, written here from the translation files), and every text of
+// every screen fits its control. Run once per language, with LANGUAGE set; with none, English.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "harness.h"
+#include "pixels.h"
+#include "translations.h"
+
+using namespace snl;
+using namespace snl::testing;
+
+namespace {
+
+struct Language {
+  const char* code;
+  const char* classicGames;  // title screen, Label2
+  const char* play;          // title screen, com
+  const char* caption;       // title and board windows
+  const char* question;      // player-count screen, lbl
+  const char* players;       // board screen, Label1
+  const char* letsStart;     // board screen, beg
+  const char* rollTheDie;    // board screen, roll
+  const char* ready;         // the box for two players
+  const char* readyTitle;
+  const char* ok;  // every box's button
+};
+
+const Language kLanguages[] = {
+    {"", "Classic Board Games", "Click Here to play Vorn", "Snakes And Ladders",
+     "How many players are they gonna play?", "Players:", "Let's Start!", "Roll the Die!",
+     "2 Players selected,Blue and Red were loaded", "Get Ready", "OK"},
+    {"de", "Klassische Brettspiele", "Klick hier und spiel Vorn", "Schlangen und Leitern",
+     "Wie viele Spieler machen mit?", "Spieler:", "Los geht's!", "Würfeln!",
+     "2 Spieler gewählt: Blau und Rot sind dabei.", "Macht euch bereit", "OK"},
+    {"fr", "Jeux classiques", "Clique ici et joue à Vorn", "Serpents et échelles",
+     "Vous êtes combien à jouer\u202f?", "Joueurs\u202f:", "C'est parti\u202f!",
+     "Jette le dé\u202f!", "2 joueurs choisis\u202f: Bleu et Rouge sont prêts.", "Préparez-vous",
+     "OK"},
+    {"es", "Juegos clásicos", "Haz clic para jugar a Vorn", "Serpientes y escaleras",
+     "¿Cuántos vais a jugar?", "Juegan:", "¡A jugar!", "Tira el dado",
+     "2 jugadores elegidos: Azul y Rojo están listos.", "Preparaos", "Aceptar"},
+    {"it", "Classici da tavolo", "Clicca qui e gioca a Vorn", "Scale e serpenti",
+     "In quanti volete giocare?", "In gioco:", "Iniziamo!", "Tira il dado!",
+     "2 giocatori scelti: Blu e Rosso sono pronti.", "Preparatevi", "OK"},
+    {"pt_BR", "Clássicos de tabuleiro", "Clique aqui e jogue Vorn", "Cobras e Escadas",
+     "Quantos jogadores vão jogar?", "Em jogo:", "Vamos lá!", "Role o dado",
+     "2 jogadores escolhidos: Azul e Vermelho estão prontos.", "Preparem-se", "OK"},
+    {"el", "Κλασικά επιτραπέζια", "Κάνε κλικ και παίξε Vorn", "Φιδάκι", "Πόσοι παίκτες θα παίξουν;",
+     "Παίκτες:", "Ξεκινάμε!", "Ρίξε το ζάρι!",
+     "Επιλέχθηκαν 2 παίκτες: ο Μπλε και ο Κόκκινος είναι έτοιμοι.", "Ετοιμαστείτε", "Εντάξει"},
+};
+
+// The language this run is for: the one LANGUAGE names, or English.
+const Language& current() {
+  const QString wanted = qEnvironmentVariable("LANGUAGE");
+  for (const Language& language : kLanguages) {
+    if (wanted == QString::fromUtf8(language.code)) return language;
+  }
+  return kLanguages[0];
+}
+
+QString u(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+QString textOf(QWidget* w) {
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+// Every label and button with a text on the window's client area that does not fit it.
+QStringList unfit(screens::GameWindow* window) {
+  QStringList out;
+  for (QWidget* control : window->client()->findChildren<QWidget*>()) {
+    if (control->isHidden() || textOf(control).isEmpty()) continue;
+    if (!textFits(control)) out << window->objectName() + QLatin1Char('.') + control->objectName();
+  }
+  return out;
+}
+
+}  // namespace
+
+class Languages : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { settleAfterEnd(); }
+
+  void theLocaleChoosesTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("file");
+    const QString de = QStringLiteral(":/i18n/snakes-and-ladders_de.qm");
+    const QString pt = QStringLiteral(":/i18n/snakes-and-ladders_pt_BR.qm");
+    QTest::newRow("LANGUAGE first") << "de"
+                                    << "fr_FR.UTF-8"
+                                    << "it_IT.UTF-8" << de;
+    QTest::newRow("a list, the first known") << "xx:de:fr"
+                                             << ""
+                                             << "" << de;
+    QTest::newRow("LC_ALL before LANG") << ""
+                                        << "de_DE.UTF-8"
+                                        << "fr_FR.UTF-8" << de;
+    QTest::newRow("LANG with a region and modifier") << ""
+                                                     << ""
+                                                     << "de_AT.UTF-8@euro" << de;
+    QTest::newRow("Brazilian Portuguese") << ""
+                                          << ""
+                                          << "pt_BR.UTF-8" << pt;
+    QTest::newRow("other Portuguese") << ""
+                                      << ""
+                                      << "pt_PT.UTF-8" << pt;
+    QTest::newRow("English") << ""
+                             << ""
+                             << "en_GB.UTF-8"
+                             << "";
+    QTest::newRow("C") << ""
+                       << ""
+                       << "C"
+                       << "";
+    QTest::newRow("POSIX") << ""
+                           << "POSIX"
+                           << "de_DE.UTF-8"
+                           << "";
+    QTest::newRow("a language we lack") << ""
+                                        << ""
+                                        << "ja_JP.UTF-8"
+                                        << "";
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "";
+  }
+  void theLocaleChoosesTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lang);
+    QFETCH(QString, file);
+    const QByteArray saved[] = {qgetenv("LANGUAGE"), qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"),
+                                qgetenv("LANG")};
+    qputenv("LANGUAGE", language.toUtf8());
+    qputenv("LC_ALL", lcAll.toUtf8());
+    qputenv("LC_MESSAGES", "");
+    qputenv("LANG", lang.toUtf8());
+    const QString chosen = screens::translationFor(screens::wantedLanguages());
+    qputenv("LANGUAGE", saved[0]);
+    qputenv("LC_ALL", saved[1]);
+    qputenv("LC_MESSAGES", saved[2]);
+    qputenv("LANG", saved[3]);
+    QCOMPARE(chosen, file);
+  }
+
+  void theScreensSpeakTheLanguageAndEveryTextFits() {
+    const Language& language = current();
+    Answerer answerer;
+    screens::Program program;
+    screens::TitleScreen* title = skipIntro(program);
+    QVERIFY(title != nullptr);
+    QCOMPARE(title->windowTitle(), u(language.caption));
+    QCOMPARE(find<QLabel>(title, "Label2")->text(), u(language.classicGames));
+    QCOMPARE(find<QPushButton>(title, "com")->text(), u(language.play));
+    QCOMPARE(unfit(title), QStringList());
+
+    screens::PlayerCountScreen* count = play(program);
+    QVERIFY(count != nullptr);
+    QCOMPARE(find<QLabel>(count, "lbl")->text(), u(language.question));
+    QCOMPARE(unfit(count), QStringList());
+
+    screens::BoardScreen* board = confirm(program, 2);
+    QVERIFY(board != nullptr);
+    QCOMPARE(board->windowTitle(), u(language.caption));
+    QCOMPARE(find<QLabel>(board, "Label1")->text(), u(language.players));
+    QCOMPARE(find<QPushButton>(board, "beg")->text(), u(language.letsStart));
+    QCOMPARE(find<QPushButton>(board, "roll")->text(), u(language.rollTheDie));
+    QCOMPARE(unfit(board), QStringList());
+    // The menus speak it too; their entries have no box of their own to fit.
+    QVERIFY(!board->menuBar()->actions().front()->text().isEmpty());
+
+    QVERIFY(answerer.seen.size() >= 2);
+    QCOMPARE(answerer.seen[1].text, u(language.ready));
+    QCOMPARE(answerer.seen[1].title, u(language.readyTitle));
+    program.end();
+  }
+
+  void theBoxesButtonSpeaksTheLanguage() {
+    const Language& language = current();
+    QString button;
+    Answerer answerer;
+    answerer.whileOpen = [&](QMessageBox* box) { button = box->button(QMessageBox::Ok)->text(); };
+    screens::Program program;
+    program.start();
+    QCOMPARE(button, u(language.ok));
+    program.end();
+  }
+};
+
+SNL_SCREEN_TEST_MAIN(Languages)
+#include "languages_test.moc"
