@@ -200,7 +200,6 @@ class Boxes : public QObject {
   void farewell(int screen) {
     const auto answerer = answering();
     screens::Program program;
-    program.start();
     screens::GameWindow* window = skipIntro(program);
     if (screen >= 1) window = play(program);
     if (screen == 2) window = confirm(program, 2);

@@ -3,7 +3,6 @@
 // colour of the screens unchanged when the desktop's scheme is dark.
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #include "harness.h"
@@ -94,9 +93,7 @@ void expectLook(QStringList& problems, const QImage& client, QWidget* control, c
 Screens grabScreens(Answerer& answerer) {
   Screens out;
   screens::Program program;
-  program.start();
-  program.intro()->command()->trigger();
-  auto* title = program.title();
+  auto* title = skipIntro(program);
   out.title = clientOf(title);
   QStringList& p = out.problems;
   expect(p, distance(pixelAt(out.title, {2, 2}), kGreen) <= 3, QStringLiteral("title: back"));
@@ -106,8 +103,7 @@ Screens grabScreens(Answerer& answerer) {
   }
   expectLook(p, out.title, find(title, "com"), kBlue, Qt::white);
 
-  find<QPushButton>(title, "com")->click();
-  auto* count = program.playerCount();
+  auto* count = play(program);
   out.count = clientOf(count);
   expect(p, distance(pixelAt(out.count, {2, 2}), kGreen) <= 3, QStringLiteral("count: back"));
   expectLook(p, out.count, find(count, "lbl"), kGreen, kRed);
@@ -118,14 +114,12 @@ Screens grabScreens(Answerer& answerer) {
   expect(p, !isDark(warning.ground) && distance(warning.ink, kBlack) <= 40,
          QStringLiteral("count: the warning is ") + describe(warning.ink) + QStringLiteral(" on ") +
              describe(warning.ground));
-  const Look confirm = lookOf(out.count, find(count, "Command1"));
-  expect(p, !isDark(confirm.ground) && distance(confirm.ink, kBlack) <= 40,
-         QStringLiteral("count: Confirm is ") + describe(confirm.ink) + QStringLiteral(" on ") +
-             describe(confirm.ground));
+  const Look confirmation = lookOf(out.count, find(count, "Command1"));
+  expect(p, !isDark(confirmation.ground) && distance(confirmation.ink, kBlack) <= 40,
+         QStringLiteral("count: Confirm is ") + describe(confirmation.ink) +
+             QStringLiteral(" on ") + describe(confirmation.ground));
 
-  find<QRadioButton>(count, "pl3")->setChecked(true);
-  find<QPushButton>(count, "Command1")->click();
-  auto* board = program.board();
+  auto* board = confirm(program, 3);
   waitFor([&] { return find(board, "greP")->isHidden(); });
   out.board = clientOf(board);
   expectLook(p, out.board, find(board, "Label1"), kGreen, kBlack);
@@ -151,9 +145,8 @@ class Colours : public QObject {
   void theTitleButtonsFaceIsFlatBlueThenRedWithAReadableText() {
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    auto* title = program.title();
+    auto* title = skipIntro(program);
+    QVERIFY(title != nullptr);
     auto* com = find<QPushButton>(title, "com");
     for (const QColor& face : {kBlue, kRed, kBlue}) {
       const QImage picture = grabbed(com);
@@ -180,10 +173,9 @@ class Colours : public QObject {
   void theQuestionIsRedThenBlue() {
     Answerer answerer;
     screens::Program program;
-    program.start();
-    program.intro()->command()->trigger();
-    find<QPushButton>(program.title(), "com")->click();
-    auto* count = program.playerCount();
+    skipIntro(program);
+    auto* count = play(program);
+    QVERIFY(count != nullptr);
     auto* lbl = find(count, "lbl");
     for (const QColor& text : {kRed, kBlue, kRed}) {
       const QImage client = clientOf(count);
