@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "application_id.h"
 #include "display_check.h"
 #include "picture_loader.h"
 #include "program.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(snl::screens::defaultFont());
   QApplication::setWindowIcon(snl::screens::windowIcon());
   QApplication::setApplicationName(QStringLiteral("Snakes And Ladders"));
-  QApplication::setDesktopFileName(QStringLiteral("io.github.snakesandladders.SnakesAndLadders"));
+  QApplication::setDesktopFileName(QStringLiteral(SNL_APPLICATION_ID));
   // Windows are hidden as the game moves on; the program ends only by its own way out.
   QApplication::setQuitOnLastWindowClosed(false);
 
