@@ -25,12 +25,13 @@ if [[ $mode == check ]] && ! command -v lintian >/dev/null; then
   exit 1
 fi
 
-# The flags a Debian package build uses (all the hardening, optimisation, reproducible paths).
+# The flags a Debian package build uses (all the hardening, optimisation, reproducible paths),
+# and warnings never errors there, as in a distribution's build.
 cd "$root"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
-PRESET=package "$here/setup.sh" "$build" "-DCMAKE_CXX_FLAGS=$cxxflags" \
+SNL_WERROR= PRESET=package "$here/setup.sh" "$build" "-DCMAKE_CXX_FLAGS=$cxxflags" \
   "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
 rm -f "$build"/package/*.deb
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >/dev/null
