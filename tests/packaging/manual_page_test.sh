@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+
 # SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
