@@ -10,10 +10,9 @@
 #   scripts/setup.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-build=${BUILD_DIR:-$root/build}
+build=${BUILD_DIR:-$(dirname "$here")/build}
 preset=${PRESET:-dev}
 PRESET=$preset "$here/setup.sh" "$build" "$@"
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-cd "$root"
-ctest --preset "$preset" --test-dir "$build" -j "$jobs"
+# As the preset's tests, in the folder given (ctest --preset would keep its logs in the preset's).
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
