@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "application_id.h"
 #include "display_check.h"
 #include "program.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   snl::screens::setUpApplication();
   QApplication::setApplicationName(QStringLiteral("Snakes And Ladders"));
-  QApplication::setDesktopFileName(QStringLiteral("io.github.snakesandladders.SnakesAndLadders"));
+  QApplication::setDesktopFileName(QStringLiteral(SNL_APPLICATION_ID));
 
   snl::screens::Program program;
   program.start();

@@ -1,32 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game (a release build, without the tests) and prints its path.
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package of the game (the package preset: a release build without the tests,
+# the program in /usr/games, compiled with Debian's packaging flags from dpkg-buildflags) and
+# prints its path and fields.
+# With --check it then runs lintian on the package and fails on any error or warning.
 # With --try it then installs the package with apt-get, starts the installed program from its
 # desktop entry under Xvfb (as the packaging test does), and removes the package again.
-# Usage: scripts/package.sh [--try] [build-dir]
+# Usage: scripts/package.sh [--check|--try] [build-dir]      (default: build-package)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-try=false
-if [[ ${1:-} == --try ]]; then
-  try=true
-  shift
-fi
+mode=build
+case ${1:-} in
+  --check) mode=check; shift ;;
+  --try) mode=try; shift ;;
+  -*) echo "usage: $0 [--check|--try] [build-dir]" >&2; exit 2 ;;
+esac
 build=${1:-$root/build-package}
+if [[ $mode == check ]] && ! command -v lintian >/dev/null; then
+  echo "package.sh --check needs lintian (Debian package lintian)" >&2
+  exit 1
+fi
 
-BUILD_TYPE=${BUILD_TYPE:-Release} "$here/setup.sh" "$build" -DSNL_BUILD_TESTS=OFF -DSNL_BUILD_BENCH=OFF
+# The flags a Debian package build uses (all the hardening, optimisation, reproducible paths),
+# and warnings never errors there, as in a distribution's build.
+cd "$root"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+SNL_WERROR= PRESET=package "$here/setup.sh" "$build" "-DCMAKE_CXX_FLAGS=$cxxflags" \
+  "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
 rm -f "$build"/package/*.deb
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >/dev/null
 deb=$(ls "$build"/package/*.deb)
 echo "$deb"
-dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Package Version Depends Recommends
 
-if $try; then
-  sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb"
-  status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/tests/packaging/installed_program_test.sh" \
-    /usr /usr/share/applications/io.github.snakesandladders.SnakesAndLadders.desktop || status=$?
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq snakes-and-ladders
-  exit "$status"
-fi
+case $mode in
+  check)
+    # Errors and warnings fail; the informational tags are shown too, for the record.
+    lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
+    echo "lintian: no error and no warning on $(basename "$deb")"
+    ;;
+  try)
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb"
+    status=0
+    id=$(sed -n 's/^SNL_APP_ID:[A-Z]*=//p' "$build/CMakeCache.txt")
+    bash "$root/scripts/with-desktop.sh" bash "$root/tests/packaging/installed_program_test.sh" \
+      /usr/games "/usr/share/applications/$id.desktop" || status=$?
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq snakes-and-ladders
+    exit "$status"
+    ;;
+esac

@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then configures and builds the game.
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the Debian packages that are missing, then configures and builds the game with one of
+# the CMake presets of CMakePresets.json (dev, release, sanitizers, package).
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
+# Environment: PRESET (default dev), BUILD_TYPE (overrides the preset's build type),
+#   SNL_WERROR=ON (warnings are errors, as in CI), JOBS (parallel jobs, default: the cores),
+#   CXX (the compiler, read when a build folder is first configured).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -21,6 +30,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+args=(--preset "${PRESET:-dev}" -B "$build")
+[[ -n ${BUILD_TYPE:-} ]] && args+=("-DCMAKE_BUILD_TYPE=$BUILD_TYPE")
+[[ -n ${SNL_WERROR:-} ]] && args+=("-DSNL_WERROR=$SNL_WERROR")
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+(cd "$root" && cmake "${args[@]}" "$@")
 cmake --build "$build" -j "$jobs"

@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds, and runs every test.
+# Usage: scripts/test.sh [extra cmake arguments...]
+# Environment: BUILD_DIR (default build), PRESET (dev or release, default dev), and those of
+#   scripts/setup.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$(dirname "$here")/build}
-"$here/setup.sh" "$build"
-jobs=$(nproc 2>/dev/null || echo 2)
+preset=${PRESET:-dev}
+PRESET=$preset "$here/setup.sh" "$build" "$@"
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# As the preset's tests, in the folder given (ctest --preset would keep its logs in the preset's).
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

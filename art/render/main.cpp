@@ -68,7 +68,7 @@ bool writeIcons(const QString& svgFile, const QString& iconDir) {
       p.setRenderHint(QPainter::Antialiasing);
       svg.render(&p);
     }
-    if (!image.save(dir + "/io.github.snakesandladders.SnakesAndLadders.png", "PNG")) return false;
+    if (!image.save(dir + "/" SNL_ICON_NAME ".png", "PNG")) return false;
   }
   return true;
 }

@@ -73,8 +73,13 @@ TEST_P(BoardGrid, EverySquareShowsItsNumberInTheLowerLeftCorner) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtBothSizes, BoardGrid, ::testing::Values(1, 2),
-                         [](const auto& info) { return "x" + std::to_string(info.param); });
+// The name is appended, not prefixed: g++ 12 at -O2 reports a false -Wrestrict inside
+// operator+(const char*, std::string&&).
+INSTANTIATE_TEST_SUITE_P(AtBothSizes, BoardGrid, ::testing::Values(1, 2), [](const auto& info) {
+  std::string name = "x";
+  name += std::to_string(info.param);
+  return name;
+});
 
 bool inkNear(const QImage& board, snl::art::PointF p) {
   for (int dy = -3; dy <= 3; ++dy) {

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix and checks that every file a desktop needs is there and
 # that the files agree with one another: the desktop entry's Exec and Icon name installed files,
-# the metainfo launches the installed desktop entry, each PNG icon has the size of its folder.
-# Usage: install_test.sh BUILD_DIR PREFIX APP_ID VERSION
+# the metainfo launches the installed desktop entry, each PNG icon has the size of its folder;
+# the manual page, the copyright file and the changelog are there; the metainfo and the desktop
+# entry name no web address but the homepage and the screenshot folder the build was given.
+# Usage: install_test.sh BUILD_DIR PREFIX APP_ID VERSION PROGRAM_DIR HOMEPAGE SCREENSHOT_URL
+#   (HOMEPAGE and SCREENSHOT_URL may be empty: none given)
 set -euo pipefail
-build=$1 prefix=$2 id=$3 version=$4
+build=$1 prefix=$2 id=$3 version=$4 program_dir=$5 homepage=$6 screenshots=$7
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-program=$prefix/bin/snakes-and-ladders
+program=$prefix/$program_dir/snakes-and-ladders
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
@@ -28,7 +36,8 @@ if [[ -f $desktop ]]; then
   [[ ";$(key Categories)" == *";Game;"* && ";$(key Categories)" == *";BoardGame;"* ]] ||
     fail "desktop Categories are '$(key Categories)'"
   exec_program=$(key Exec | awk '{print $1}')
-  [[ -x $prefix/bin/$exec_program ]] || fail "desktop Exec '$exec_program' is not in bin/"
+  [[ -x $prefix/$program_dir/$exec_program ]] ||
+    fail "desktop Exec '$exec_program' is not in $program_dir/"
   [[ $(key Icon) == "$id" ]] || fail "desktop Icon is '$(key Icon)', not '$id'"
 fi
 
@@ -56,9 +65,62 @@ if [[ -f $metainfo ]]; then
   [[ -f $prefix/share/applications/$launchable ]] ||
     fail "metainfo launches '$launchable', which is not installed"
   grep -q '<content_rating type="oars-' "$metainfo" || fail "metainfo has no content rating"
-  grep -q '<screenshot' "$metainfo" || fail "metainfo has no screenshot"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "metainfo names no project licence GPL-3.0-or-later"
+  grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" ||
+    fail "metainfo's own licence is not CC0-1.0"
+  if [[ -n $screenshots ]]; then
+    for shot in board title; do
+      grep -q "<image>${screenshots%/}/$shot.png</image>" "$metainfo" ||
+        fail "metainfo has no screenshot $shot.png from $screenshots"
+    done
+  elif grep -q '<screenshot' "$metainfo"; then
+    fail "metainfo has screenshots, but no screenshot folder was given"
+  fi
+  if [[ -n $homepage ]]; then
+    grep -q "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo has no homepage"
+  elif grep -q '<url ' "$metainfo"; then
+    fail "metainfo names a web page, but no homepage was given"
+  fi
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
+# Every web address in the files a software centre shows is one that the build was given.
+for file in "$desktop" "$metainfo"; do
+  [[ -f $file ]] || continue
+  while read -r url; do
+    [[ -n $homepage && $url == "$homepage"* ]] && continue
+    [[ -n $screenshots && $url == "${screenshots%/}/"* ]] && continue
+    fail "$(basename "$file") names $url, which the build was not given"
+  done < <(grep -oE 'https?://[^<>" ]+' "$file" || true)
+done
+
+man_page=$prefix/share/man/man6/snakes-and-ladders.6.gz
+if [[ -f $man_page ]]; then
+  gzip -t "$man_page" || fail "$man_page is not a whole gzip file"
+  # Read whole before it is searched: a reader that stops early would fail the pipe.
+  page=$(zcat "$man_page")
+  grep -q '^\.TH SNAKES-AND-LADDERS 6 ' <<<"$page" || fail "$man_page is not page 6"
+else
+  fail "no manual page at $man_page"
+fi
+docs=$prefix/share/doc/snakes-and-ladders
+if [[ -f $docs/copyright ]]; then
+  read -r format < "$docs/copyright"
+  [[ $format == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "$docs/copyright is not machine-readable"
+  grep -q '^License: GPL-3+$' "$docs/copyright" || fail "$docs/copyright names no GPL-3+"
+else
+  fail "no copyright file at $docs/copyright"
+fi
+if [[ -f $docs/changelog.gz ]]; then
+  changes=$(zcat "$docs/changelog.gz")
+  [[ ${changes%%$'\n'*} == "snakes-and-ladders ($version) "* ]] ||
+    fail "$docs/changelog.gz does not start with version $version"
+else
+  fail "no changelog at $docs/changelog.gz"
+fi
+
 ((failures == 0)) || exit 1
-echo "installed into $prefix: program, desktop entry, metainfo and icons all in place"
+echo "installed into $prefix: program, desktop entry, metainfo, icons, manual page, copyright" \
+  "and changelog all in place"

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the installed program the way a desktop does, from its desktop entry's Exec line, on the
 # X server with a window manager that scripts/with-desktop.sh provides, so that windows take the
-# focus. Then
-# answers it from the keyboard: Enter closes the greeting box, F2 skips the intro, F3 asks to
+# focus. Then answers it from the keyboard: Enter closes the greeting box, F2 skips the intro, F3 asks to
 # exit and Enter closes the farewell box; the program must end with status 0. The intro window
 # must carry the window icon.
-# Usage: installed_program_test.sh PREFIX DESKTOP_FILE
+# Usage: installed_program_test.sh PROGRAM_DIR DESKTOP_FILE
+#   PROGRAM_DIR is the folder the program is installed in, put first on the PATH (as a desktop
+#   session has /usr/games on its PATH).
 set -euo pipefail
 # Started elsewhere than on with-desktop.sh's X server, it starts one for itself.
 [[ ${SNL_DESKTOP:-} == up ]] ||
   exec bash "$(dirname "$0")/../../scripts/with-desktop.sh" bash "$0" "$@"
-prefix=$1 desktop=$2
+program_dir=$1 desktop=$2
 
 app=""
 cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
@@ -19,7 +25,7 @@ trap cleanup EXIT
 # Field codes (%f, %U ...) would stand for files; the game takes none.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 read -r -a command <<<"${exec_line//%[fFuUik]/}"
-PATH=$prefix/bin:$PATH "${command[@]}" &
+PATH=$program_dir:$PATH "${command[@]}" &
 app=$!
 
 alive() { kill -0 "$app" 2>/dev/null; }
