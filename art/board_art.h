@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture's drawing data in picture pixels: the grid, the squares and the shapes of the
 // ladders and snakes. Plain C++, no Qt, so the renderer and the tests read the same numbers.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's pictures: resource name and size in pixels. Each is also built at twice the size,
 // as `name@2x.jpg`, for screens with a device pixel ratio above 1.
 #pragma once

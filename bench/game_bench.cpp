@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures of the real game, in this process, on whatever display Qt is given (run under Xvfb).
 //   game_bench board [seconds]   four-player board screen before "Let's Start!": die counter
 //                                steps per second, CPU time per wall second, peak resident memory

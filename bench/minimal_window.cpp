@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick: the smallest Qt Widgets program that does what the board screen does while it
 // waits, one window and six 1 ms timers, here doing nothing.
 //   minimal_window            shows the window and stays up (for the start-up probe)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark side by side under one Xvfb and prints the figures with their goals.
 # Usage: bench/run.sh [build-dir] [rounds]    (build with -DSNL_BUILD_BENCH=ON, the default)
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time: from starting a program to its first window being mapped on the X server.
 //   startup_probe runs program [args...]
 // Starts the program `runs` times; each time it watches the root window for the first map

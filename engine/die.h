@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The die: a free-running counter stepped by `timer2`, and the ten-frame roll animation. There
 // is no random generator: the value rolled is the counter's when the tenth frame comes.
 // Game::timer2Tick, Game::rollClick and Game::rollitTick are defined in die.cpp.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One game: the game state, the screen it drives through its port, and one handler per event of
 // the board screen. The handlers are defined beside the rules they carry out:
 //   die.cpp           timer2Tick (the die's counter), rollClick, rollitTick (the roll's frames)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's squares: ladders, snakes, the goal and the overshoot rule, as a pure lookup.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's view of the board screen: what the engine asks of it, and nothing more. The
 // board screen implements it (screens/board_screen.cpp), the engine tests fake it.
 #pragma once

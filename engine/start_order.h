@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-order contest's decision: rank the seated colours by their rolls, highest first,
 // or declare a tie when any two seated rolls are equal. Game::timcheckTick, which applies it, is
 // defined in start_order.cpp.

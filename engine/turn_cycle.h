@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The turn cycle: "Let's Start!" opens the start-order contest, and after every roll the
 // rolled value is stored (contest) or added to a place (race) and the turn passes on.
 // Game::begClick and Game::afterRoll are defined in turn_cycle.cpp. Adding to a place does not

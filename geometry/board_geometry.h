@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where things stand on the board screen, in twips. Plain data, no widgets, so the artwork
 // and the tests can use the same numbers as the window.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the application needs before the first screen opens, the same for the program, the
 // tests, the monkey and the benchmarks.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board screen: the board, the pieces, the die, the two buttons and the eight timers of the
 // game. Its port is the engine's view of it: every engine message, timer and picture goes
 // through there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every screen of the game shares: a maximised top-level window with a caption, a back
 // colour, a client area laid out in twips, and a menu bar with one entry holding one command.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The intro: the maker's greeting, four steps of grey at one-second intervals, the logo, and
 // then the title screen, or the title screen at once on F2.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game. The program takes no command line: Qt's own options are not read either,
 // since the game reads no file and keeps no settings.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures are compiled into the program; this picks the 2x rendering on HiDPI screens.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player-count screen: a blinking question, two, three or four players, and Confirm.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the screens show, in the game's own English words, each in its translation
 // context. A text is translated where it is shown (`shown()`), so a language installed at start
 // reaches every window; the engine's texts are translated at the one place that shows them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in the player's language: the desktop's locale chooses one of the translations that
 // are compiled into the program; any other locale, C and POSIX, keep the game's English.
 #pragma once

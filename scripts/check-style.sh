@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the sources against the project's style: clang-format (.clang-format) over every C++
 # file of ours, clang-tidy (.clang-tidy) over the engine's and the screens' sources, using the
 # compile commands that a build exports.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The long monkey run: a million random events on the real program (offscreen), in rounds of
 # a fresh process and seed each, so a crash ends one round and not the run.
 # Usage: scripts/monkey-long.sh [events] [build-dir]     (default 1000000, build)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's screenshots from the real program: the title screen, and a game for three
 # players in progress on the board. It runs the program on its own X server (Xvfb) with a window
 # manager (openbox), started by with-desktop.sh, answers it as a player would with xdotool (Enter on the boxes, F2, the

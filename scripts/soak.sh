@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Soak: keeps the board screen of a four-player game up under Xvfb for a while and samples its
 # resident memory, to show whether the 1 ms timers make it grow.
 # Usage: scripts/soak.sh [seconds] [build-dir]       (default 3600 s, build; needs the benchmarks)

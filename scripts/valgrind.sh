@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One whole two-player game, from the intro to the win, under valgrind's memcheck (offscreen).
 # Fails on any invalid read or write, use of uninitialised memory, or memory definitely lost.
 # Usage: scripts/valgrind.sh [build-dir]      (default: build; installs valgrind if missing)

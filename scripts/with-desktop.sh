@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on an X server of its own (Xvfb, 1280x1024) with a window manager (openbox), so
 # that windows take the focus and can be maximised as on a desktop, with a fresh XDG_RUNTIME_DIR.
 # The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board: white ground, the numbered grid, the ladders and snakes of the rule table in pale line
 // art, some decoration, and the game's name underneath.
 #include <QFont>

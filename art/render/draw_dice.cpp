@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A die face: white, a thin black frame and round black pips, a little irregular as if drawn by
 // hand. The irregularity comes from a fixed seed per face, so every build draws the same face.
 #include <QPainterPath>

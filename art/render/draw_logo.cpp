@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maker's logo, in sepia on mottled parchment: a dark shield with a pale double-headed eagle,
 // two crossed swords in front of it, points up, and the name BRINDOR across the middle.
 // One design for both sizes: everything is laid out in units of the picture's height.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plastic pawn of one colour on a light grey ground, shaded so it reads like a photograph:
 // a flared base, a tapering body, a collar and a ball head, lit from the upper left.
 #include <QLinearGradient>

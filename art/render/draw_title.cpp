@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title picture: the game's name in white capitals on blue stripes, a yellow curve, and a
 // colourful board in perspective with snakes, ladders, pawns and a die.
 #include <QFont>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One drawing function per picture. Each paints the picture at its logical size on a painter
 // that is already scaled; `scale` (1 or 2) is the device pixels per logical pixel, for the few
 // effects that work on pixels (blur, mottling).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every picture of the game as an opaque JPEG at its size and at twice its size, and the
 // application icon as PNGs. Run by the build:
 //   snl_art_render <picture dir> <icon.svg> <icon dir>

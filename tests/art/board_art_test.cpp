@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's drawing data: the squares follow the grid and the numbering, every anchor of the
 // board screen falls in the square of its number, and the ladders and snakes are those of the rule
 // table, drawn between the squares it names.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture itself, measured from its pixels: the grid lines where the squares are, a
 // number in every square, ink at the ends of every ladder and snake, and the shaded name below.
 #include <gtest/gtest.h>

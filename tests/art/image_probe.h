@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measuring pictures: loading them from the resources, and finding ink and blobs in them.
 #pragma once
 

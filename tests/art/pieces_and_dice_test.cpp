@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pieces read as pawns of their colours on a grey ground; the die faces show their pips in
 // the layouts of a die.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture is compiled in, decodes as an opaque JPEG of its exact size, and has a rendering
 // at exactly twice that size that shows the same picture.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title picture and the maker's logo show what the title screen needs of them.
 #include <gtest/gtest.h>
 

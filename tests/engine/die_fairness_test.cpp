@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The die has no random number generator: its value is the counter that timer2 steps every
 // millisecond, read when the roll animation ends. Players who click at random moments over a few
 // seconds therefore get every face equally often, and players who click like a metronome do not.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A board that records what the engine shows and keeps the platform's rules: a stopped timer
 // does not tick, and a test decides what happens while a message box is open.
 #pragma once

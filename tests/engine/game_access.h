@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' way into a game, kept out of the game's own interface: its state, writable, so that
 // a test can set up a position directly.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a source of the engine includes a Qt header: the engine is plain C++.
 file(GLOB sources "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp")
 foreach(source IN LISTS sources)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through the engine with ticks and clicks interleaved at random, also
 // while message boxes are open, checking the game's rules after every handler.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey: plays the real program in this process with random input from a seed, game after
 // game, and after every event checks the engine's invariants and that the screen shows the state.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icon is the raster icon from the resources; an icon that fails to load is silently
 // empty and desktops show a generic one.
 #include <QApplication>

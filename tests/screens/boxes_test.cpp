@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every message box the game shows: its text, title and icon exactly as the game's rules word
 // them, and, read back from the drawn box, the whole text on screen in a box that fits a
 // 1024 x 768 screen. The boxes are the ones the real program opens while it is played.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours the game's screens draw, read back from their pictures: the title button's flat
 // blue and red face with a readable text, the player-count question in red and blue, and every
 // colour of the screens unchanged when the desktop's scheme is dark.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the screen tests share: message boxes answered and recorded, waiting on real timers,
 // finding controls by their names, the walk to the board, and a watch on the program's own
 // warnings.

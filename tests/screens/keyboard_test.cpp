@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game for a player without a mouse and for a screen reader: every control a player uses
 // has an accessible name and description, and a whole game is played with the keyboard alone,
 // from the intro's greeting to the win, every box closed with Enter.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in the player's language, chosen from the desktop's locale: the screens show that
 // language's texts (a few of each, written here from the translation files), and every text of
 // every screen fits its control. Run once per language, with LANGUAGE set; with none, English.

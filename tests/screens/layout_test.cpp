@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control of every window: its name, place and size in twips, caption, colours and
 // initial state, and whether its text fits its box.
 #include <QLabel>

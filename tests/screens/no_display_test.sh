@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started where no window can be shown, the program says so in one line and exits with status 1,
 # whether no display is named at all or the one named has no X server behind it.
 # Usage: no_display_test.sh path/to/snakes-and-ladders

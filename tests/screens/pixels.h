@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading back what a widget drew: its picture, the extent of its text's ink, its colours.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's ordering rules on real 1 ms timers and real modal boxes.
 #include <QPushButton>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tests' look inside the screens, kept out of their interfaces: the timers of each screen,
 // and of the board screen its game, its pieces and anchors, and the port through which the
 // engine drives it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The way through the screens: the intro's greeting and steps, F2, the title, the player count,
 // Confirm with each option, the board, and Exit (or the title bar) on every screen.
 #include <QLabel>

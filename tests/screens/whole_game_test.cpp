@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games from the intro to the win, played on the real buttons inside the program's own
 // event loop, with every box answered; the messages are checked against the game's rules.
 #include <QPushButton>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs lupdate over the game's sources into copies of the translation files and fails when any
 # text is left unfinished (new in the code, or never translated) or obsolete (gone from the code).
 # -D LUPDATE=... -D WORK=... -D TS_FILES=a;b -D SOURCES=a;b -D OPTIONS=a;b
