@@ -15,6 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build}
 program=$build/screens/snakes-and-ladders
+# The windows are found by their English titles: the game speaks English here.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 [[ -x $program ]] || { echo "no $program: build first (scripts/setup.sh)" >&2; exit 1; }
 
 [[ ${SNL_DESKTOP:-} == up ]] || exec "$here/with-desktop.sh" "$0" "$@"

@@ -17,6 +17,9 @@ set -euo pipefail
 [[ ${SNL_DESKTOP:-} == up ]] ||
   exec bash "$(dirname "$0")/../../scripts/with-desktop.sh" bash "$0" "$@"
 program_dir=$1 desktop=$2
+# The windows are found by their English titles: the game speaks English here.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 app=""
 cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
