@@ -10,6 +10,8 @@
 # Usage: manual_page_test.sh PAGE
 set -uo pipefail
 page=$1
+# The page is English; a locale the machine lacks would make man complain of it, not of the page.
+export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
