@@ -49,8 +49,8 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logical
     shown = QPixmap(device);
     shown.fill(Qt::lightGray);
   } else {
-    shown = QPixmap::fromImage(
-        source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    shown =
+        QPixmap::fromImage(source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
   shown.setDevicePixelRatio(ratio);
   return shown;

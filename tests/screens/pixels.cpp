@@ -112,7 +112,8 @@ QString boxProblem(QMessageBox* box) {
   const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || !label->isVisible()) return name + QStringLiteral("no text label");
   const QRect screen = box->screen()->availableGeometry();
-  if (box->frameGeometry().width() > screen.width() || box->frameGeometry().height() > screen.height())
+  if (box->frameGeometry().width() > screen.width() ||
+      box->frameGeometry().height() > screen.height())
     return name + QStringLiteral("the box is %1 x %2 on a screen of %3 x %4")
                       .arg(box->frameGeometry().width())
                       .arg(box->frameGeometry().height())

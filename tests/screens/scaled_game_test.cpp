@@ -64,7 +64,8 @@ QString drawnProblem(screens::BoardScreen* board, const QImage& grab, int index,
   int count = 0;
   for (int y = 0; y < shown.height() && origin.y() + y < grab.height(); ++y) {
     for (int x = 0; x < shown.width() && origin.x() + x < grab.width(); ++x) {
-      sum += distance(QColor(shown.pixel(x, y)), QColor(grab.pixel(origin.x() + x, origin.y() + y)));
+      sum +=
+          distance(QColor(shown.pixel(x, y)), QColor(grab.pixel(origin.x() + x, origin.y() + y)));
       ++count;
     }
   }
@@ -106,10 +107,12 @@ bool piecesSettled(screens::BoardScreen* board) {
 QStringList cut(screens::GameWindow* window) {
   QStringList out;
   const QRect area = window->client()->rect();
-  for (QWidget* c : window->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QWidget* c :
+       window->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (c->isHidden()) continue;
     const bool board = c->objectName() == QLatin1String("Image1");
-    if (!(board ? area.adjusted(0, -9, 0, 0) : area).contains(c->geometry())) out << c->objectName();
+    if (!(board ? area.adjusted(0, -9, 0, 0) : area).contains(c->geometry()))
+      out << c->objectName();
   }
   return out;
 }
@@ -147,8 +150,8 @@ class ScaledGame : public QObject {
     int jumps = 0;
     for (int clicks = 0; !at.program.ended() && clicks < 20000; ++clicks) {
       QVERIFY(waitFor([&] {
-        return at.program.ended() || (roll->isEnabled() && screens::openMessageBoxes() == 0 &&
-                                      piecesSettled(board));
+        return at.program.ended() ||
+               (roll->isEnabled() && screens::openMessageBoxes() == 0 && piecesSettled(board));
       }));
       if (at.program.ended()) break;
       const QStringList problems = piecesProblems(board);
@@ -160,7 +163,8 @@ class ScaledGame : public QObject {
       } else {
         QTest::qWait(2);  // a click before the order is decided does nothing: let timcheck tick
       }
-      QVERIFY(waitFor([&] { return at.program.ended() || !timerOf(*board, Timer::rollit).isActive(); }));
+      QVERIFY(waitFor(
+          [&] { return at.program.ended() || !timerOf(*board, Timer::rollit).isActive(); }));
       // Ladders and snakes show a message of their own beside the roll's two.
       QVERIFY(waitFor([&] { return at.program.ended() || piecesSettled(board); }));
       if (answerer.seen.size() > before + 2) ++jumps;
@@ -194,7 +198,8 @@ class ScaledGame : public QObject {
     const Effect effect = lookup(from);
     QVERIFY(effect.kind == Square::ladder || effect.kind == Square::snake);
     stateOf(*board).redplace = from;
-    QVERIFY(waitFor([&] { return gameOf(*board).state().redplace == effect.to && piecesSettled(board); }));
+    QVERIFY(waitFor(
+        [&] { return gameOf(*board).state().redplace == effect.to && piecesSettled(board); }));
     const QStringList problems = piecesProblems(board);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     at.program.end();
@@ -219,7 +224,8 @@ class ScaledGame : public QObject {
     QCOMPARE(board->scale().factor(), 1.0);
     const auto layout = [board] {
       QMap<QString, QRect> places;  // every control but the pieces, which the game moves
-      for (QWidget* c : board->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      for (QWidget* c :
+           board->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!c->objectName().endsWith(QLatin1Char('P'))) places[c->objectName()] = c->geometry();
       }
       return places;
@@ -239,8 +245,9 @@ class ScaledGame : public QObject {
       int screen;
       bool restore;
     };
-    for (const Step& step : {Step{"to the netbook", 1, false}, Step{"restored", 1, true},
-                             Step{"to a screen of twice the pixels", 2, false}, Step{"back", 0, false}}) {
+    for (const Step& step :
+         {Step{"to the netbook", 1, false}, Step{"restored", 1, true},
+          Step{"to a screen of twice the pixels", 2, false}, Step{"back", 0, false}}) {
       if (step.restore) {
         board->showNormal();
         QVERIFY(waitFor([&] { return board->client()->height() < 300; }));
@@ -249,8 +256,9 @@ class ScaledGame : public QObject {
       }
       QVERIFY(waitFor([&] { return piecesSettled(board); }));
       const QStringList problems = piecesProblems(board) + cut(board);
-      QVERIFY2(problems.isEmpty(), qPrintable(QString::fromLatin1(step.what) + QStringLiteral(": ") +
-                                              problems.join(QLatin1Char('\n'))));
+      QVERIFY2(problems.isEmpty(),
+               qPrintable(QString::fromLatin1(step.what) + QStringLiteral(": ") +
+                          problems.join(QLatin1Char('\n'))));
       QVERIFY2(step.screen == 0 ? board->scale().factor() == 1.0 : board->scale().factor() < 1.0,
                step.what);
       // A piece that moves now lands on its square at the new scale.

@@ -76,8 +76,8 @@ PictureMatch matchPicture(const QImage& client, QLabel* label, const QString& na
   // that lies in the client area (the board's top grid line lies above it, as the rules place it).
   const QPoint origin(qRound(label->x() * ratio), qRound(label->y() * ratio));
   const QRect seen = client.rect().adjusted(1, 1, -1, -1).translated(-origin);
-  const QRect inPicture = (part.isEmpty() ? reference.rect() : part.intersected(reference.rect()))
-                              .intersected(seen);
+  const QRect inPicture =
+      (part.isEmpty() ? reference.rect() : part.intersected(reference.rect())).intersected(seen);
   const QImage want = reference.copy(inPicture);
   PictureMatch best;
   for (int dy = -1; dy <= 1; ++dy) {
@@ -103,8 +103,9 @@ QStringList problemsOf(screens::GameWindow* window, const QStringList& pictureNa
   // The client area lies on the screen, and the scene in the client area.
   const QRect onScreen(client->mapToGlobal(QPoint(0, 0)), client->size());
   if (!window->screen()->availableGeometry().contains(onScreen)) {
-    problems << name + QStringLiteral("client area %1 leaves the screen %2")
-                           .arg(rectText(onScreen), rectText(window->screen()->availableGeometry()));
+    problems << name +
+                    QStringLiteral("client area %1 leaves the screen %2")
+                        .arg(rectText(onScreen), rectText(window->screen()->availableGeometry()));
   }
   int right = 0;
   int bottom = 0;
@@ -141,7 +142,8 @@ QStringList problemsOf(screens::GameWindow* window, const QStringList& pictureNa
                            .arg(area.height());
   }
   if (rulesSize() && window->scale().factor() != 1.0) {
-    problems << name + QStringLiteral("scaled by %1 on a large screen").arg(window->scale().factor());
+    problems << name +
+                    QStringLiteral("scaled by %1 on a large screen").arg(window->scale().factor());
   }
   // Each picture is its source, shrunk smoothly to the size it is shown at.
   for (const QString& picture : pictureNames) {
@@ -155,12 +157,11 @@ QStringList problemsOf(screens::GameWindow* window, const QStringList& pictureNa
     // Where a logical pixel is no whole number of device pixels, drawing places the picture a
     // fraction of a pixel off; it must still be nearer the smooth shrink than a plain one.
     const bool whole = grab.devicePixelRatio() == std::floor(grab.devicePixelRatio());
-    const PictureMatch plain =
-        matchPicture(grab, label, parts.back(), {}, Qt::FastTransformation);
+    const PictureMatch plain = matchPicture(grab, label, parts.back(), {}, Qt::FastTransformation);
     const bool smooth = whole ? match.difference <= 2.0
                               : match.difference <= 8.0 && match.difference < plain.difference;
-    qInfo("%s: %.2f from the smooth shrink, %.2f from a plain one", qPrintable(name + parts.front()),
-          match.difference, plain.difference);
+    qInfo("%s: %.2f from the smooth shrink, %.2f from a plain one",
+          qPrintable(name + parts.front()), match.difference, plain.difference);
     if (!smooth || (rulesSize() && !match.exact)) {
       problems << name + parts.front() +
                       QStringLiteral(" differs from its source by %1 (%2 from a plain shrink)")
@@ -186,7 +187,8 @@ QStringList numbersMissing(screens::BoardScreen* board) {
                        static_cast<int>(std::ceil(20 * scale)),
                        static_cast<int>(std::ceil(12 * scale)));
     const PictureMatch match = matchPicture(grab, picture, QStringLiteral("board"), corner);
-    const QRect drawn = corner.translated(qRound(picture->x() * ratio), qRound(picture->y() * ratio));
+    const QRect drawn =
+        corner.translated(qRound(picture->x() * ratio), qRound(picture->y() * ratio));
     int darkest = 255;
     for (int y = std::max(0, drawn.top()); y <= std::min(grab.height() - 1, drawn.bottom()); ++y) {
       for (int x = std::max(0, drawn.left()); x <= std::min(grab.width() - 1, drawn.right()); ++x) {
@@ -228,7 +230,8 @@ class Scaling : public QObject {
     intro->command()->trigger();
     auto* title = program.title();
     settled(title);
-    problems << problemsOf(title, {QStringLiteral("Image2=title"), QStringLiteral("Image1=logo_small")});
+    problems << problemsOf(title,
+                           {QStringLiteral("Image2=title"), QStringLiteral("Image1=logo_small")});
     qInfo("st at %g", title->scale().factor());
 
     auto* count = play(program);
@@ -238,8 +241,8 @@ class Scaling : public QObject {
 
     auto* board = confirm(program, 4);
     QVERIFY(board != nullptr);
-    problems << problemsOf(board, {"Image1=board", "redP=redP", "blueP=blueP", "yelP=yelP",
-                                   "greP=greP"});
+    problems << problemsOf(board,
+                           {"Image1=board", "redP=redP", "blueP=blueP", "yelP=yelP", "greP=greP"});
     qInfo("pla at %g", board->scale().factor());
     for (int pips = 1; pips <= 6; ++pips) {
       portOf(*board).showDieFace(pips);
