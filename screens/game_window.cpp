@@ -134,12 +134,17 @@ void GameWindow::layOut(Placed& placed) const {
   // smaller scene, it is made for the screen's device pixels.
   const QSize size = scale_.whole() ? placed.natural : scale_.picture(placed.natural);
   control->setGeometry(QRect(scale_.at({placed.twips.x(), placed.twips.y()}), size));
-  if (placed.loaded) {
-    auto* label = static_cast<QLabel*>(control);
-    const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);
-    label->setPixmap(rendered ? loadPicture(placed.picture, ratio_)
-                              : loadPicture(placed.picture, ratio_, size));
-  }
+  if (!placed.loaded) return;
+  auto* label = static_cast<QLabel*>(control);
+  const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);
+  // Shrinking a picture anew costs milliseconds: keep the one shown when it is the one wanted.
+  const qreal ratio = rendered ? (ratio_ > 1.0 ? 2.0 : 1.0) : ratio_;
+  const QSize device =
+      rendered ? placed.natural * static_cast<int>(ratio) : devicePixelsFor(size, ratio);
+  const QPixmap shown = label->pixmap();
+  if (!shown.isNull() && shown.size() == device && shown.devicePixelRatio() == ratio) return;
+  label->setPixmap(rendered ? loadPicture(placed.picture, ratio_)
+                            : loadPicture(placed.picture, ratio_, size));
 }
 
 GameWindow::Placed* GameWindow::placedOf(const QWidget* control) {

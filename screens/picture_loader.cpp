@@ -37,11 +37,15 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
   return grey;
 }
 
+QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio) {
+  const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
+  return {static_cast<int>(std::ceil(logicalSize.width() * ratio - 1e-6)),
+          static_cast<int>(std::ceil(logicalSize.height() * ratio - 1e-6))};
+}
+
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize) {
   const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
-  // Whole device pixels that cover the control, drawn at the screen's ratio.
-  const QSize device(static_cast<int>(std::ceil(logicalSize.width() * ratio - 1e-6)),
-                     static_cast<int>(std::ceil(logicalSize.height() * ratio - 1e-6)));
+  const QSize device = devicePixelsFor(logicalSize, ratio);
   QImage source(art::pictureResource(name, 2.0));
   if (source.isNull()) source = QImage(art::pictureResource(name));
   QPixmap shown;

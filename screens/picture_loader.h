@@ -20,6 +20,10 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 // smooth filtering to the screen's device pixels, so that it stays sharp at every scale.
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize);
 
+// The whole device pixels that cover `logicalSize` on a screen of the given ratio: the size of
+// a picture made for that screen.
+QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio);
+
 // A picture's own size in pixels (32 x 32 for a name that is not one of the game's).
 QSize pictureSize(std::string_view name);
 
