@@ -67,8 +67,8 @@ void GameWindow::placePicture(QLabel* label, std::string_view picture, Point twi
                            screens::twips(natural.height())),
                      std::nullopt, std::string(picture), natural, load});
   label->setAttribute(Qt::WA_OpaquePaintEvent);
-  label->setAlignment(Qt::AlignLeft |
-                      Qt::AlignTop);  // a rendering of whole device pixels may be larger
+  // From the corner: a rendering of whole device pixels may be a fraction of a pixel larger.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layOut(placed_.back());
 }
 
