@@ -31,11 +31,11 @@ constexpr FaceLook kFaces[] = {{"dice1", {11280, 2640}}, {"dice2", {11280, 2760}
                                {"dice3", {11280, 2640}}, {"dice4", {11280, 2640}},
                                {"dice5", {11160, 3000}}, {"dice6", {11040, 2760}}};
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int top,
+QPushButton* makeButton(GameWindow& window, const char* name, const QString& caption, int top,
                         const QString& description) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new QPushButton(caption, window.client());
   button->setObjectName(name);
-  button->setGeometry(rectTw(120, top, 855, 495));
+  window.place(button, twipsRect(120, top, 855, 495));
   button->setAutoDefault(true);  // Enter and space press the focused button
   button->setAccessibleName(caption);
   button->setAccessibleDescription(description);
@@ -48,18 +48,18 @@ BoardScreen::BoardScreen(Program& program, int players)
     : GameWindow(program, {"pla", texts::kProgramTitle, kGreen, 4680, 3090, "exi", texts::kExitMenu,
                            "adf", texts::kExit, Qt::Key_F3, texts::kFarewellTitle}) {
   QWidget* area = client();
-  area->setFont(defaultFont());
+  setSceneFont(defaultFont());
   auto* board = makePicture(area, "Image1", "board", geometry::kBoardPicture.left,
                             geometry::kBoardPicture.top);
   board->setAccessibleName(texts::kTheBoard.shown());
 
   auto* caption = new QLabel(texts::kPlayers.shown(), area);
   caption->setObjectName("Label1");
-  caption->setGeometry(rectTw(240, 840, 615, 255));
+  place(caption, twipsRect(240, 840, 615, 255));
 
   pl_ = new QLabel(area);
   pl_->setObjectName("pl");
-  pl_->setGeometry(rectTw(240, 1200, 615, 255));
+  place(pl_, twipsRect(240, 1200, 615, 255));
   pl_->setAutoFillBackground(true);
   QPalette yellow = pl_->palette();
   yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
@@ -71,7 +71,7 @@ BoardScreen::BoardScreen(Program& program, int players)
     anchor->setObjectName(square == 65 ? QStringLiteral("Command36")
                                        : QStringLiteral("thes%1").arg(square));
     const Point at = geometry::anchorOf(square);
-    anchor->setGeometry(rectTw(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
+    place(anchor, twipsRect(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
     anchor->setFocusPolicy(Qt::NoFocus);
     anchor->setEnabled(false);
     anchor->hide();
@@ -93,9 +93,9 @@ BoardScreen::BoardScreen(Program& program, int players)
     pieces_[i]->raise();
   }
 
-  beg_ = makeButton(area, "beg", texts::kLetsStart.shown(), 5760,
+  beg_ = makeButton(*this, "beg", texts::kLetsStart.shown(), 5760,
                     texts::kLetsStartDescription.shown());
-  roll_ = makeButton(area, "roll", texts::kRollTheDie.shown(), 6360,
+  roll_ = makeButton(*this, "roll", texts::kRollTheDie.shown(), 6360,
                      texts::kRollTheDieDescription.shown());
   roll_->setEnabled(false);
   connect(beg_, &QPushButton::clicked, this, [this] {
@@ -164,17 +164,18 @@ void BoardScreen::Port::showDieFace(int pips) {
 }
 
 Point BoardScreen::Port::anchor(int square) const {
-  const QPushButton* button = screen_.anchors_[static_cast<std::size_t>(square - 1)];
-  return {twips(button->x()), twips(button->y())};
+  // In the rules' twips, whatever the scale the window shows its scene at.
+  const QRect at = screen_.twipsOf(screen_.anchors_[static_cast<std::size_t>(square - 1)]);
+  return {at.x(), at.y()};
 }
 
 void BoardScreen::Port::placePiece(Piece p, Point where) {
   QLabel* label = screen_.piece(p);
-  const QPoint target(px(where.left), px(where.top));
   // A mover redraws the same square on every tick: only a real move changes the window. The
-  // piece that moved last is drawn above any other on its square.
-  if (label->pos() != target) {
-    label->move(target);
+  // piece that moved last is drawn above any other on its square. The window keeps the place in
+  // twips, so that a piece stays on its square when the scene is laid out at another scale.
+  if (screen_.twipsOf(label).topLeft() != QPoint(where.left, where.top)) {
+    screen_.moveTo(label, where);
     label->raise();
   }
 }

@@ -7,16 +7,21 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "message_box.h"
+#include "picture_loader.h"
 #include "program.h"
 #include "twips.h"
 
 namespace snl::screens {
 
 GameWindow::GameWindow(Program& program, const WindowLook& look)
-    : program_(program), client_(new QWidget(this)), farewellTitle_(look.farewellTitle) {
+    : program_(program),
+      client_(new QWidget(this)),
+      farewellTitle_(look.farewellTitle),
+      ratio_(devicePixelRatioF()) {
   setObjectName(look.name);
   setWindowTitle(look.caption.shown());
   setAccessibleName(windowTitle());
@@ -42,6 +47,127 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   });
 
   resize(px(look.restoredWidth), px(look.restoredHeight) + menuBar()->sizeHint().height());
+  client_->installEventFilter(this);
+}
+
+void GameWindow::place(QWidget* control, const QRect& twips) {
+  placed_.push_back({control, twips, std::nullopt, {}, {}, false});
+  layOut(placed_.back());
+}
+
+void GameWindow::place(QWidget* control, const QRect& twips, const QFont& font) {
+  placed_.push_back({control, twips, font, {}, {}, false});
+  layOut(placed_.back());
+}
+
+void GameWindow::placePicture(QLabel* label, std::string_view picture, Point twips, bool load) {
+  const QSize natural = pictureSize(picture);
+  placed_.push_back({label,
+                     QRect(twips.left, twips.top, screens::twips(natural.width()),
+                           screens::twips(natural.height())),
+                     std::nullopt, std::string(picture), natural, load});
+  label->setAttribute(Qt::WA_OpaquePaintEvent);
+  // From the corner: a rendering of whole device pixels may be a fraction of a pixel larger.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layOut(placed_.back());
+}
+
+void GameWindow::loadPictureOf(QLabel* label) {
+  if (Placed* p = placedOf(label)) {
+    p->loaded = true;
+    layOut(*p);
+  }
+}
+
+void GameWindow::dropPicture(QLabel* label) {
+  if (Placed* p = placedOf(label)) p->loaded = false;
+  label->clear();
+}
+
+void GameWindow::moveTo(QWidget* control, Point twips) {
+  if (Placed* p = placedOf(control)) {
+    p->twips.moveTopLeft(QPoint(twips.left, twips.top));
+    control->move(scale_.at(twips));
+  }
+}
+
+QRect GameWindow::twipsOf(const QWidget* control) const {
+  const Placed* p = placedOf(control);
+  return p == nullptr ? QRect() : p->twips;
+}
+
+void GameWindow::setSceneFont(const QFont& font) {
+  sceneFont_ = font;
+  client_->setFont(scale_.font(font));
+}
+
+QSize GameWindow::sceneSize() const {
+  int right = 0;
+  int bottom = 0;
+  for (const Placed& p : placed_) {
+    right = std::max(right, p.twips.x() + p.twips.width());
+    bottom = std::max(bottom, p.twips.y() + p.twips.height());
+  }
+  return {px(right), px(bottom)};
+}
+
+void GameWindow::relayout() {
+  const Scale scale(Scale::fitting(client_->size(), sceneSize()));
+  const qreal ratio = devicePixelRatioF();
+  if (scale == scale_ && ratio == ratio_) return;
+  scale_ = scale;
+  ratio_ = ratio;
+  if (sceneFont_) client_->setFont(scale_.font(*sceneFont_));
+  for (Placed& p : placed_) layOut(p);
+}
+
+void GameWindow::layOut(Placed& placed) const {
+  QWidget* control = placed.control;
+  if (control == nullptr) return;
+  if (placed.font) control->setFont(scale_.font(*placed.font));
+  if (placed.picture.empty()) {
+    control->setGeometry(scale_.rect(placed.twips));
+    return;
+  }
+  // A picture keeps its own size at the rules' size, and shrinks with the scene below it. Its
+  // renderings fit screens of 1 and 2 device pixels a pixel; for any other ratio, and for a
+  // smaller scene, it is made for the screen's device pixels.
+  const QSize size = scale_.whole() ? placed.natural : scale_.picture(placed.natural);
+  control->setGeometry(QRect(scale_.at({placed.twips.x(), placed.twips.y()}), size));
+  if (!placed.loaded) return;
+  auto* label = static_cast<QLabel*>(control);
+  const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);
+  // Shrinking a picture anew costs milliseconds: keep the one shown when it is the one wanted.
+  const qreal ratio = rendered ? (ratio_ > 1.0 ? 2.0 : 1.0) : ratio_;
+  const QSize device =
+      rendered ? placed.natural * static_cast<int>(ratio) : devicePixelsFor(size, ratio);
+  const QPixmap shown = label->pixmap();
+  if (!shown.isNull() && shown.size() == device && shown.devicePixelRatio() == ratio) return;
+  label->setPixmap(rendered ? loadPicture(placed.picture, ratio_)
+                            : loadPicture(placed.picture, ratio_, size));
+}
+
+GameWindow::Placed* GameWindow::placedOf(const QWidget* control) {
+  const auto it = std::find_if(placed_.begin(), placed_.end(),
+                               [control](const Placed& p) { return p.control == control; });
+  return it == placed_.end() ? nullptr : &*it;
+}
+
+const GameWindow::Placed* GameWindow::placedOf(const QWidget* control) const {
+  const auto it = std::find_if(placed_.begin(), placed_.end(),
+                               [control](const Placed& p) { return p.control == control; });
+  return it == placed_.end() ? nullptr : &*it;
+}
+
+bool GameWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) relayout();
+  return handled;
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) relayout();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QPalette screenPalette(const QColor& back) {

@@ -7,9 +7,18 @@
 #pragma once
 
 #include <QAction>
+#include <QFont>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "screen_port.h"
 #include "texts.h"
+#include "twips.h"
 
 namespace snl::screens {
 
@@ -56,21 +65,65 @@ class GameWindow : public QMainWindow {
   // Stops every timer of the window, for the end of the program.
   virtual void stopTimers() = 0;
 
+  // The scene: the controls of the client area at their places in twips. The window lays them
+  // out at the rules' size when its client area holds the whole scene, and smaller by one factor
+  // when it does not, and again whenever the client area, the screen or its pixel ratio changes.
+  // Places `control` at `twips` (Left, Top, Width x Height).
+  void place(QWidget* control, const QRect& twips);
+  // The same, in `font`, whose pixel size shrinks with the scene.
+  void place(QWidget* control, const QRect& twips, const QFont& font);
+  // A picture at Left, Top in twips, at its own size; it is decoded now unless `load` is false.
+  void placePicture(QLabel* label, std::string_view picture, Point twips, bool load = true);
+  // Decodes a picture placed unloaded, or lets one go (it stays unloaded through relayouts).
+  void loadPictureOf(QLabel* label);
+  void dropPicture(QLabel* label);
+  // Moves a placed control's top left corner to `twips`.
+  void moveTo(QWidget* control, Point twips);
+  // Where a placed control stands in twips; an empty rectangle for one that is not placed.
+  [[nodiscard]] QRect twipsOf(const QWidget* control) const;
+  // The client area's font, shrinking with the scene.
+  void setSceneFont(const QFont& font);
+  // The factor the scene is shown at now.
+  [[nodiscard]] const Scale& scale() const { return scale_; }
+  // The scene's extent at the rules' size, in logical pixels from the client area's corner.
+  [[nodiscard]] QSize sceneSize() const;
+
  protected:
   // The menu command: Exit unless the window has another (the intro's Skip). Exit stops every
   // timer of the program first, so the farewell is the last thing the game shows.
   virtual void onCommand();
   // Closing the window by its title bar does what its command does.
   void closeEvent(QCloseEvent* event) override;
+  // A move to another screen, whose size or pixel ratio may differ, lays the scene out anew.
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Whether a click or key may be handled now: the program goes on and no box is open.
   [[nodiscard]] bool accepting() const;
 
   Program& program_;
 
  private:
+  struct Placed {
+    QPointer<QWidget> control;
+    QRect twips;
+    std::optional<QFont> font;
+    std::string picture;  // empty for a control that is no picture
+    QSize natural;        // a picture's own size in pixels
+    bool loaded = false;
+  };
+  // Lays the scene out at the factor that fits the client area now, if it or the ratio changed.
+  void relayout();
+  void layOut(Placed& placed) const;
+  Placed* placedOf(const QWidget* control);
+  [[nodiscard]] const Placed* placedOf(const QWidget* control) const;
+
   QWidget* client_;
   QAction* command_;
   Text farewellTitle_;
+  std::vector<Placed> placed_;
+  std::optional<QFont> sceneFont_;
+  Scale scale_;
+  qreal ratio_;
 };
 
 }  // namespace snl::screens

@@ -5,7 +5,6 @@
 #include "intro_screen.h"
 
 #include "message_box.h"
-#include "picture_loader.h"
 #include "program.h"
 #include "twips.h"
 
@@ -27,10 +26,10 @@ IntroScreen::IntroScreen(Program& program)
       lab_(new QLabel(QStringLiteral("1"), client())) {
   // The large logo is decoded only when the last step shows it: the greeting comes up sooner.
   game_->setObjectName("game");
-  game_->setGeometry(rectTw(960, 1200, 12900, 8925));
+  placePicture(game_, "logo_large", {960, 1200}, false);
   game_->hide();
   lab_->setObjectName("lab");
-  lab_->setGeometry(rectTw(1680, 840, 375, 255));
+  place(lab_, twipsRect(1680, 840, 375, 255));
   lab_->hide();
   timer_.setObjectName("Timer1");
   timer_.setInterval(1000);
@@ -55,7 +54,7 @@ void IntroScreen::step() {
     palette.setColor(QPalette::Window, fromBgr(kGreys[n - 1]));
     client()->setPalette(palette);
     if (n == 4) {
-      game_->setPixmap(loadPicture("logo_large", devicePixelRatioF()));
+      loadPictureOf(game_);
       game_->show();
       timer_.setInterval(2000);  // counted afresh from this tick
       lab_->setText(QStringLiteral("100"));
@@ -71,7 +70,7 @@ void IntroScreen::step() {
 
 void IntroScreen::leave() {
   hide();
-  game_->clear();  // never shown again
+  dropPicture(game_);  // never shown again
 }
 
 void IntroScreen::onCommand() {

@@ -16,7 +16,19 @@ namespace snl::screens {
 // size is always the picture's own; a picture that is missing gives a grey one of that size.
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 
-// A label that shows a picture opaque at its natural size, placed at Left, Top in twips.
+// The picture shown at `logicalSize`, smaller than its own: shrunk from the 2x rendering with
+// smooth filtering to the screen's device pixels, so that it stays sharp at every scale.
+QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize);
+
+// The whole device pixels that cover `logicalSize` on a screen of the given ratio: the size of
+// a picture made for that screen.
+QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio);
+
+// A picture's own size in pixels (32 x 32 for a name that is not one of the game's).
+QSize pictureSize(std::string_view name);
+
+// A label in `parent`, the client area of a game window, that shows a picture opaque at its
+// natural size (or smaller with the window's scene), placed at Left, Top in twips.
 QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
                     int top);
 

@@ -18,8 +18,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   QWidget* area = client();
   lbl_ = new QLabel(texts::kQuestion.shown(), area);
   lbl_->setObjectName("lbl");
-  lbl_->setGeometry(rectTw(2520, 1800, 5775, 375));
-  lbl_->setFont(largeFont(true, true));
+  place(lbl_, twipsRect(2520, 1800, 5775, 375), largeFont(true, true));
   QPalette redText = lbl_->palette();
   redText.setColor(QPalette::WindowText, fromBgr(kRed));
   lbl_->setPalette(redText);
@@ -29,8 +28,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   for (int i = 0; i < 3; ++i) {
     auto* option = new QRadioButton(texts::kOptions[i].shown(), area);
     option->setObjectName(kNames[i]);
-    option->setGeometry(rectTw(4560, 3120 + 600 * i, 1215, 375));
-    option->setFont(defaultFont());
+    place(option, twipsRect(4560, 3120 + 600 * i, 1215, 375), defaultFont());
     option->setAutoFillBackground(true);
     option->setBackgroundRole(QPalette::Window);
     QPalette yellow = option->palette();
@@ -44,8 +42,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
 
   auto* confirmButton = new QPushButton(texts::kConfirm.shown(), area);
   confirmButton->setObjectName("Command1");
-  confirmButton->setGeometry(rectTw(4320, 4920, 1815, 615));
-  confirmButton->setFont(defaultFont());
+  place(confirmButton, twipsRect(4320, 4920, 1815, 615), defaultFont());
   confirmButton->setAutoDefault(true);
   confirmButton->setAccessibleName(confirmButton->text());
   confirmButton->setAccessibleDescription(texts::kConfirmDescription.shown());
@@ -53,8 +50,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
 
   auto* warning = new QLabel(texts::kWarning.shown(), area);
   warning->setObjectName("Label1");
-  warning->setGeometry(rectTw(6360, 3120, 2775, 1575));
-  warning->setFont(defaultFont());
+  place(warning, twipsRect(6360, 3120, 2775, 1575), defaultFont());
   warning->setWordWrap(true);
   warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   warning->setAutoFillBackground(true);

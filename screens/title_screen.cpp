@@ -15,12 +15,11 @@
 namespace snl::screens {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& where,
+QLabel* makeLabel(GameWindow& window, const char* name, const QString& text, const QRect& twips,
                   const QFont& font) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(text, window.client());
   label->setObjectName(name);
-  label->setGeometry(where);
-  label->setFont(font);
+  window.place(label, twips, font);
   return label;
 }
 
@@ -50,18 +49,17 @@ TitleScreen::TitleScreen(Program& program)
                            "AGJS", texts::kExit, Qt::Key_F3, texts::kFarewellTitle}) {
   QWidget* area = client();
   makePicture(area, "Image2", "title", 2160, 0);
-  auto* lab = makeLabel(area, "lab", texts::kTitleName.shown(), rectTw(3600, 3000, 3015, 375),
+  auto* lab = makeLabel(*this, "lab", texts::kTitleName.shown(), twipsRect(3600, 3000, 3015, 375),
                         largeFont(true, true));
   QPalette blueText = lab->palette();
   blueText.setColor(QPalette::WindowText, fromBgr(kBlue));
   lab->setPalette(blueText);
-  makeLabel(area, "Label2", texts::kClassicGames.shown(), rectTw(4200, 3480, 1575, 255),
+  makeLabel(*this, "Label2", texts::kClassicGames.shown(), twipsRect(4200, 3480, 1575, 255),
             defaultFont());
 
   com_ = new FaceButton(texts::kPlay.shown(), area);
   com_->setObjectName("com");
-  com_->setGeometry(rectTw(4080, 3840, 1815, 495));
-  com_->setFont(defaultFont());
+  place(com_, twipsRect(4080, 3840, 1815, 495), defaultFont());
   com_->setAutoDefault(true);  // Enter presses it while it has the focus
   com_->setAccessibleName(com_->text());
   com_->setAccessibleDescription(texts::kPlayDescription.shown());
@@ -70,12 +68,12 @@ TitleScreen::TitleScreen(Program& program)
   com_->setPalette(face);
   connect(com_, &QPushButton::clicked, this, &TitleScreen::play);
 
-  makeLabel(area, "Label3", texts::kProduction.shown(), rectTw(3240, 4800, 4335, 375),
+  makeLabel(*this, "Label3", texts::kProduction.shown(), twipsRect(3240, 4800, 4335, 375),
             largeFont(true, false));
-  makeLabel(area, "Label1", texts::kMiniGames.shown(), rectTw(4200, 5280, 1815, 255),
+  makeLabel(*this, "Label1", texts::kMiniGames.shown(), twipsRect(4200, 5280, 1815, 255),
             defaultFont());
   makePicture(area, "Image1", "logo_small", 2880, 5520);
-  makeLabel(area, "Label4", QString::fromLatin1(kMakerAddress), rectTw(4080, 9120, 2415, 375),
+  makeLabel(*this, "Label4", QString::fromLatin1(kMakerAddress), twipsRect(4080, 9120, 2415, 375),
             largeFont(false, false));
 
   timer_.setObjectName("Timer1");
@@ -98,7 +96,7 @@ void TitleScreen::play() {
   hide();
   // The screen is never shown again: its pictures need not stay decoded.
   for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
-    picture->clear();
+    dropPicture(picture);
   }
   program_.showPlayerCount();
 }

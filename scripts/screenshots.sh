@@ -10,6 +10,9 @@
 # keyboard on the player count, clicks on the board's buttons) and grabs the screen with
 # ImageMagick's import. Writes docs/title.png and docs/board.png.
 # Usage: scripts/screenshots.sh [build-dir]
+# With SNL_SHOTS=folder it writes every screen whole instead (intro, title, count, the "Get
+# Ready" box, board) into that folder, on the screen that SNL_SCREEN and SNL_TOP_BAR give
+# (with-desktop.sh) and at any QT_SCALE_FACTOR: the look of the game on a laptop or a netbook.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -56,19 +59,30 @@ grab() {
   echo "wrote $2 ($(identify -format '%wx%h' "$2"), $(du -k "$2" | cut -f1) KB)"
 }
 
-mkdir -p "$root/docs"
+shots=${SNL_SHOTS:-}
+mkdir -p "$root/docs" ${shots:+"$shots"}
 key "$(wait_window "Snakes And Ladders")" Return   # the greeting box
-key "$(wait_window BRINDOR)" F2                   # skip the intro
+intro=$(wait_window BRINDOR)
+if [[ -n $shots ]]; then
+  sleep 5                                          # the intro's four steps, up to the logo
+  grab "$intro" "$shots/intro.png" 9999 9999 '100%'
+fi
+key "$intro" F2                                    # skip the intro
 while [[ -n $(windows BRINDOR) ]]; do sleep 0.1; done
 title=$(wait_window "Snakes And Ladders")
 sleep 1                                            # let the window draw itself
-grab "$title" "$root/docs/title.png" 700 690 '100%'
+if [[ -n $shots ]]; then
+  grab "$title" "$shots/title.png" 9999 9999 '100%'
+else
+  grab "$title" "$root/docs/title.png" 700 690 '100%'
+fi
 
 key "$title" Return                                # "Click Here to play Vorn" has the focus
 count=$(wait_window "Player Selection")
 sleep 0.5
 key "$count" Down                                  # "3 Players"
 key "$count" Tab                                   # to Confirm
+[[ -n $shots ]] && grab "$count" "$shots/count.png" 9999 9999 '100%'
 key "$count" Return
 
 # The board: its own window and the boxes share the caption; the board is the large one.
@@ -76,20 +90,37 @@ board=""
 for _ in $(seq 300); do
   for id in $(windows "Snakes And Ladders"); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    ((HEIGHT > 600)) && board=$id
+    ((WIDTH > 700)) && board=$id
   done
   [[ -n $board ]] && break
   # The "Get Ready" box is up over the hidden board.
-  for id in $(windows "Get Ready"); do key "$id" Return; done
+  for id in $(windows "Get Ready"); do
+    if [[ -n $shots && ! -f $shots/box.png ]]; then
+      sleep 0.5
+      grab "$id" "$shots/box.png" 9999 9999 '100%'
+    fi
+    key "$id" Return
+  done
   sleep 0.1
 done
 [[ -n $board ]] || { echo "no board" >&2; exit 1; }
 sleep 0.5
 
-# The buttons' centres in the window: below the menu bar, at their places in the layout.
+# The buttons' centres in the window: below the menu bar, at their places in the layout, shrunk
+# with the board's scene when the client area cannot hold its 976 x 889 pixels.
 menu=22
+eval "$(xdotool getwindowgeometry --shell "$board")"
+# X counts device pixels: QT_SCALE_FACTOR logical pixels' worth each.
+ratio=${QT_SCALE_FACTOR:-1}
+factor=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v m="$menu" -v r="$ratio" 'BEGIN {
+  w /= r; h = h / r - m
+  f = 1; if (w < 976 || h < 889) { f = (w - 1) / 976; if ((h - 1) / 889 < f) f = (h - 1) / 889 }
+  print f }')
 click() {
-  xdotool mousemove --window "$board" "$1" "$((menu + $2))" click 1
+  local x y
+  x=$(awk -v v="$1" -v f="$factor" -v r="$ratio" 'BEGIN { printf "%d", v * f * r }')
+  y=$(awk -v v="$2" -v f="$factor" -v r="$ratio" -v m="$menu" 'BEGIN { printf "%d", (m + v * f) * r }')
+  xdotool mousemove --window "$board" "$x" "$y" click 1
 }
 box() { windows "Snakes And Ladders" | { grep -v "^$board\$" || true; } | head -n 1; }
 close_boxes() {
@@ -115,4 +146,8 @@ while ((rolls < 18)); do
   rolls=$((rolls + 1))
 done
 sleep 0.5
-grab "$board" "$root/docs/board.png" 980 900 900x
+if [[ -n $shots ]]; then
+  grab "$board" "$shots/board.png" 9999 9999 '100%'
+else
+  grab "$board" "$root/docs/board.png" 980 900 900x
+fi

@@ -9,10 +9,12 @@
 # The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh and the
 # installed-program test.
 # Usage: scripts/with-desktop.sh command [arguments...]
+# Environment: SNL_SCREEN, the screen's size (default 1280x1024); SNL_TOP_BAR, pixels that the
+#   window manager keeps free at the top, as for a desktop's top bar (default 0).
 set -euo pipefail
 if [[ ${SNL_DESKTOP:-} != xvfb ]]; then
   export SNL_DESKTOP=xvfb
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${SNL_SCREEN:-1280x1024}x24" "$0" "$@"
 fi
 export SNL_DESKTOP=up
 
@@ -25,7 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-openbox --sm-disable >/dev/null 2>&1 &
+sed "/<margins>/,/<\/margins>/s|<top>[0-9]*</top>|<top>${SNL_TOP_BAR:-0}</top>|" \
+  /etc/xdg/openbox/rc.xml >"$XDG_RUNTIME_DIR/openbox.xml"
+openbox --sm-disable --config-file "$XDG_RUNTIME_DIR/openbox.xml" >/dev/null 2>&1 &
 wm=$!
 # A window mapped while the window manager is still starting may stay unmapped; wait for it to
 # announce itself on the root window first.

@@ -251,7 +251,7 @@ class Monkey : public QObject {
     watched_ = board;
     for (QLabel* piece : {pieceOf(*board, Piece::redP), pieceOf(*board, Piece::blueP),
                           pieceOf(*board, Piece::yelP), pieceOf(*board, Piece::greP)}) {
-      startSpots_.push_back(piece->pos());
+      startSpots_.push_back(board->twipsOf(piece).topLeft());  // in twips: the scale may change
     }
     // Runs after the game's own handler of the same tick.
     for (const Seat& seat : seats()) {
@@ -270,7 +270,8 @@ class Monkey : public QObject {
     const QPoint at = pieceOf(*watched_, seat.piece)->pos();
     ++totals_.checks;
     if (place == 0) {
-      if (at != startSpots_[static_cast<std::size_t>(seat.piece)]) {
+      const QPoint spot = watched_->twipsOf(pieceOf(*watched_, seat.piece)).topLeft();
+      if (spot != startSpots_[static_cast<std::size_t>(seat.piece)]) {
         fail(std::string(seat.text) + " has not moved but its piece left its start spot");
       }
       return;

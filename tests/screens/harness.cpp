@@ -67,10 +67,21 @@ std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int ti
   return status;
 }
 
+screens::GameWindow* settled(screens::GameWindow* window) {
+  // A window is shown at its restored size first and maximised a moment later, and lays its
+  // scene out for each: let the maximised size arrive before a test looks.
+  if (window != nullptr && window->isVisible()) {
+    (void)QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+  }
+  return window;
+}
+
 screens::TitleScreen* skipIntro(screens::Program& program) {
   program.start();
   if (program.intro() == nullptr) return nullptr;
   program.intro()->command()->trigger();
+  settled(program.title());
   return program.title();
 }
 
@@ -78,6 +89,7 @@ screens::PlayerCountScreen* play(screens::Program& program) {
   auto* com = find<QAbstractButton>(program.title(), "com");
   if (com == nullptr) return nullptr;
   com->click();
+  settled(program.playerCount());
   return program.playerCount();
 }
 
@@ -88,6 +100,7 @@ screens::BoardScreen* confirm(screens::Program& program, int players) {
   if (option == nullptr || confirmButton == nullptr) return nullptr;
   option->setChecked(true);
   confirmButton->click();
+  settled(program.board());
   return program.board();
 }
 

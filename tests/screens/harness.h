@@ -109,6 +109,9 @@ class WarningWatch {
   [[nodiscard]] QStringList warnings() const;
 };
 
+// Waits until a window that was just shown has its final size and has laid its scene out.
+screens::GameWindow* settled(screens::GameWindow* window);
+
 // The ordinary way through the screens, one step each; a step returns the screen it reaches,
 // or nullptr when the screen it starts from or reaches does not exist.
 // Starts the program and skips the intro with its command: the title screen.

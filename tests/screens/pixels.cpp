@@ -111,11 +111,16 @@ QString boxProblem(QMessageBox* box) {
   const QString name = QLatin1Char('"') + box->text() + QStringLiteral("\": ");
   const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || !label->isVisible()) return name + QStringLiteral("no text label");
-  if (box->width() > 1024 || box->height() > 768)
-    return name + QStringLiteral("the box is %1 x %2").arg(box->width()).arg(box->height());
-  const QRect screen = box->screen()->geometry();
-  if (screen.width() < 1024 || screen.height() < 768)
-    return name + QStringLiteral("the test screen is smaller than 1024 x 768");
+  const QRect screen = box->screen()->availableGeometry();
+  if (box->frameGeometry().width() > screen.width() ||
+      box->frameGeometry().height() > screen.height())
+    return name + QStringLiteral("the box is %1 x %2 on a screen of %3 x %4")
+                      .arg(box->frameGeometry().width())
+                      .arg(box->frameGeometry().height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+  if (screen.width() < 1024 || screen.height() < 600)
+    return name + QStringLiteral("the test screen is smaller than 1024 x 600");
 
   const QImage image = grabbed(box);
   const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());

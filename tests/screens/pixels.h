@@ -38,8 +38,9 @@ QColor strongestInk(const QImage& image, const QRect& logicalArea, const QColor&
 // The contrast ratio of two colours (1 to 21), from their relative luminances.
 double contrast(const QColor& a, const QColor& b);
 
-// What is wrong with a message box as drawn, or an empty text: the box must fit a 1024 x 768
-// screen, and its text must be drawn whole, every line of it, read back from its picture.
+// What is wrong with a message box as drawn, or an empty text: the box must fit its screen, one
+// of at least 1024 x 600, and its text must be drawn whole, every line of it, read back from its
+// picture.
 QString boxProblem(QMessageBox* box);
 
 // Whether a label's or a button's text fits the room its control gives it, in its own font.
