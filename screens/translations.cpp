@@ -53,7 +53,7 @@ QString languageFor(const QStringList& wanted) {
     // Qt lists "C" for the C and POSIX locales, and after a language it does not know.
     if (base == u"C") continue;
     if (parts.size() > 1 && isRegion(parts.back())) {
-      const QString regional = base + u'_' + parts.back();
+      QString regional = base + u'_' + parts.back();
       if (QFile::exists(fileOf(regional))) return regional;
     }
     if (QFile::exists(fileOf(base))) return base;
