@@ -28,9 +28,9 @@ bool isRegion(const QString& part) {
 }
 
 // Installs `file` as a translator owned by the application, if it loads.
-void install(const QString& file, const QString& folder = {}) {
+void install(const QString& file) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(file, folder)) {
+  if (translator->load(file)) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
@@ -72,9 +72,17 @@ QString translationFor(const QStringList& wanted) {
 void installTranslation() {
   const QString language = languageFor(wantedLanguages());
   if (language.isEmpty()) return;
-  // Qt's texts first, the game's over them; Qt ships no translation for some languages (Greek
-  // on Debian 12), and then its texts stay English. For pt_BR, load() also tries qtbase_pt.
-  install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
+  // (qtbase_pt for pt_BR). Qt has none for some languages (Greek on Debian 12), whose Qt texts
+  // stay English.
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+    const QString qt = qtFolder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
+    if (QFile::exists(qt)) {
+      install(qt);
+      break;
+    }
+  }
   install(fileOf(language));
 }
 
