@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace snl::screens {
@@ -19,47 +21,69 @@ QString fileOf(const QString& language) {
   return kFolder + kStem + language + QStringLiteral(".qm");
 }
 
-}  // namespace
-
-QStringList wantedLanguages() {
-  QStringList wanted = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
-  if (wanted.isEmpty()) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const QString value = qEnvironmentVariable(name);
-      if (!value.isEmpty()) {
-        wanted << value;
-        break;
-      }
-    }
-  }
-  return wanted;
+// A region is two letters or three digits ("DE", "419"); a script is four letters ("Latn").
+bool isRegion(const QString& part) {
+  return (part.size() == 2 && part.front().isUpper()) ||
+         (part.size() == 3 && part.front().isDigit());
 }
 
-QString translationFor(const QStringList& wanted) {
-  for (QString language : wanted) {
-    // de_DE.UTF-8@euro names the language de_DE.
-    language = language.section(u'.', 0, 0).section(u'@', 0, 0);
-    if (language == u"C" || language == u"POSIX") return {};
-    if (language.startsWith(u"en")) return {};
-    if (QFile::exists(fileOf(language))) return fileOf(language);
-    const QString base = language.section(u'_', 0, 0);
-    if (QFile::exists(fileOf(base))) return fileOf(base);
-    // pt_PT or pt still read Portuguese, from the one Portuguese there is.
-    const QStringList regional = QDir(kFolder).entryList({kStem + base + QStringLiteral("_*.qm")});
-    if (!regional.isEmpty()) return kFolder + regional.front();
-  }
-  return {};
-}
-
-void installTranslation() {
-  const QString file = translationFor(wantedLanguages());
-  if (file.isEmpty()) return;
+// Installs `file` as a translator owned by the application, if it loads.
+void install(const QString& file) {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(file)) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
   }
+}
+
+}  // namespace
+
+QStringList wantedLanguages() {
+  return QLocale::system().uiLanguages();
+}
+
+QString languageFor(const QStringList& wanted) {
+  for (const QString& tag : wanted) {
+    // "de-Latn-AT" is German in Austria; the script does not choose a file.
+    const QStringList parts = QString(tag).replace(u'_', u'-').split(u'-', Qt::SkipEmptyParts);
+    if (parts.isEmpty()) continue;
+    const QString& base = parts.front();
+    if (base == u"en") return {};
+    // Qt lists "C" for the C and POSIX locales, and after a language it does not know.
+    if (base == u"C") continue;
+    if (parts.size() > 1 && isRegion(parts.back())) {
+      QString regional = base + u'_' + parts.back();
+      if (QFile::exists(fileOf(regional))) return regional;
+    }
+    if (QFile::exists(fileOf(base))) return base;
+    // pt-PT or pt still read Portuguese, from the one Portuguese there is.
+    const QStringList regional = QDir(kFolder).entryList({kStem + base + QStringLiteral("_*.qm")});
+    if (!regional.isEmpty()) return regional.front().mid(kStem.size()).chopped(3);
+  }
+  return {};
+}
+
+QString translationFor(const QStringList& wanted) {
+  const QString language = languageFor(wanted);
+  return language.isEmpty() ? QString() : fileOf(language);
+}
+
+void installTranslation() {
+  const QString language = languageFor(wantedLanguages());
+  if (language.isEmpty()) return;
+  // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
+  // (qtbase_pt for pt_BR). Qt has none for some languages (Greek on Debian 12), whose Qt texts
+  // stay English.
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+    const QString qt = qtFolder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
+    if (QFile::exists(qt)) {
+      install(qt);
+      break;
+    }
+  }
+  install(fileOf(language));
 }
 
 }  // namespace snl::screens

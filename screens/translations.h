@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game in the player's language: the desktop's locale chooses one of the translations that
-// are compiled into the program; any other locale, C and POSIX, keep the game's English.
+// are compiled into the program, and Qt's own translation of the same language (its standard
+// texts: accessibility action names, standard buttons) is loaded beside it. Any other locale, C
+// and POSIX keep the game's English.
 #pragma once
 
 #include <QString>
@@ -11,15 +13,21 @@
 
 namespace snl::screens {
 
-// The languages the desktop asks for, most wanted first, as the usual variables name them:
-// LANGUAGE (a list), else the first of LC_ALL, LC_MESSAGES and LANG that is set.
+// The languages the desktop asks for, most wanted first, as Qt reads them from LANGUAGE, else
+// the first of LC_ALL, LC_MESSAGES and LANG that is set (QLocale::system().uiLanguages(), in
+// its BCP 47 form: "de-DE", "pt-BR", "C").
 QStringList wantedLanguages();
 
-// The translation (a resource path) for the first wanted language that has one, or an empty
-// text for English.
+// The language of the first wanted one that the game speaks, as its translation file names it
+// ("de", "pt_BR"), or an empty text for English. English stops the search; any Portuguese reads
+// the one Portuguese there is.
+QString languageFor(const QStringList& wanted);
+
+// The game's translation (a resource path) for that language, or an empty text for English.
 QString translationFor(const QStringList& wanted);
 
-// Installs the translation the desktop's locale asks for, before any window is made.
+// Installs the game's translation and Qt's own for the desktop's locale, before any window is
+// made.
 void installTranslation();
 
 }  // namespace snl::screens

@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Thanks for playing Vorn</source>
-        <translation>Danke, dass ihr Vorn gespielt habt!</translation>
+        <translation>Danke, dass ihr „Vorn“ gespielt habt!</translation>
     </message>
     <message>
         <source> Snakes And Ladders</source>
@@ -268,7 +268,7 @@
     <message>
         <source>Click Here to play Vorn</source>
         <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Klick hier und spiel Vorn</translation>
+        <translation>Klick hier und spiel „Vorn“</translation>
     </message>
     <message>
         <source>A BRINDOR PRODUCTION</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>die showing %1</source>
-        <translation>dado que marca %1</translation>
+        <translation>dado con un %1</translation>
     </message>
     <message>
         <source>Players: %1</source>

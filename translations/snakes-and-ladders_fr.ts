@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
-        <translation>Commencer le tirage qui décide qui joue en premier</translation>
+        <translation>Commencer les lancers qui décident du premier joueur</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
@@ -213,7 +213,7 @@
     <message>
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Nous déconseillons de jouer à 4&#x202f;: quand on tire au dé qui commence, les égalités sont fréquentes. En cas d&apos;égalité, TOUS les joueurs relancent, pas seulement les ex æquo. Désolés pour la gêne. Et ne cliquez JAMAIS plusieurs fois sur un bouton&#x202f;: le jeu pourrait planter.</translation>
+        <translation>Nous déconseillons de jouer à 4&#x202f;: les égalités sont fréquentes quand on lance le dé pour savoir qui commence. En cas d&apos;égalité, TOUS les joueurs relancent, pas seulement les ex æquo. Désolés pour la gêne. Et ne cliquez JAMAIS plusieurs fois sur un bouton&#x202f;: le jeu pourrait planter.</translation>
     </message>
     <message>
         <source>Confirm</source>

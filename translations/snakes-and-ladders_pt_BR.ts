@@ -213,7 +213,7 @@
     <message>
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Não recomendamos jogar com 4 jogadores: na hora de decidir quem começa, é fácil dar empate. Se empatar, TODOS jogam de novo, não só quem empatou. Desculpe o transtorno. E NÃO clique várias vezes em NENHUM botão, senão o jogo pode travar.</translation>
+        <translation>Não recomendamos jogar com 4 jogadores: na hora de decidir quem começa, é fácil dar empate. Se empatar, TODOS jogam de novo, não só quem empatou. Desculpem o transtorno. E NÃO cliquem várias vezes em NENHUM botão, senão o jogo pode travar.</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -8,11 +8,14 @@
 # that the files agree with one another: the desktop entry's Exec and Icon name installed files,
 # the metainfo launches the installed desktop entry, each PNG icon has the size of its folder;
 # the manual page, the copyright file and the changelog are there; the metainfo and the desktop
-# entry name no web address but the homepage and the screenshot folder the build was given.
-# Usage: install_test.sh BUILD_DIR PREFIX APP_ID VERSION PROGRAM_DIR HOMEPAGE SCREENSHOT_URL
-#   (HOMEPAGE and SCREENSHOT_URL may be empty: none given)
+# entry name no web address but the homepage, the screenshot folder and the other addresses the
+# build was given.
+# Usage: install_test.sh BUILD_DIR PREFIX APP_ID VERSION PROGRAM_DIR HOMEPAGE SCREENSHOT_URL URLS
+#   (HOMEPAGE and SCREENSHOT_URL may be empty: none given; URLS is a blank-separated list of the
+#   bug tracker, help, translation and source addresses given, maybe none)
 set -euo pipefail
 build=$1 prefix=$2 id=$3 version=$4 program_dir=$5 homepage=$6 screenshots=$7
+read -r -a urls <<<"${8:-}"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -79,9 +82,12 @@ if [[ -f $metainfo ]]; then
   fi
   if [[ -n $homepage ]]; then
     grep -q "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo has no homepage"
-  elif grep -q '<url ' "$metainfo"; then
-    fail "metainfo names a web page, but no homepage was given"
+  elif grep -q '<url type="homepage"' "$metainfo"; then
+    fail "metainfo names a homepage, but none was given"
   fi
+  for url in ${urls[@]+"${urls[@]}"}; do
+    grep -qE "<url type=\"[a-z-]+\">$url</url>" "$metainfo" || fail "metainfo does not name $url"
+  done
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
@@ -91,6 +97,7 @@ for file in "$desktop" "$metainfo"; do
   while read -r url; do
     [[ -n $homepage && $url == "$homepage"* ]] && continue
     [[ -n $screenshots && $url == "${screenshots%/}/"* ]] && continue
+    [[ " ${urls[*]-} " == *" $url "* ]] && continue
     fail "$(basename "$file") names $url, which the build was not given"
   done < <(grep -oE 'https?://[^<>" ]+' "$file" || true)
 done

@@ -8,11 +8,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 
 #include "harness.h"
 #include "pixels.h"
-#include "translations.h"
 
 using namespace snl;
 using namespace snl::testing;
@@ -37,7 +37,7 @@ const Language kLanguages[] = {
     {"", "Classic Board Games", "Click Here to play Vorn", "Snakes And Ladders",
      "How many players are they gonna play?", "Players:", "Let's Start!", "Roll the Die!",
      "2 Players selected,Blue and Red were loaded", "Get Ready", "OK"},
-    {"de", "Klassische Brettspiele", "Klick hier und spiel Vorn", "Schlangen und Leitern",
+    {"de", "Klassische Brettspiele", "Klick hier und spiel „Vorn“", "Schlangen und Leitern",
      "Wie viele Spieler machen mit?", "Spieler:", "Los geht's!", "Würfeln!",
      "2 Spieler gewählt: Blau und Rot sind dabei.", "Macht euch bereit", "OK"},
     {"fr", "Jeux classiques", "Clique ici et joue à Vorn", "Serpents et échelles",
@@ -120,6 +120,13 @@ class Languages : public QObject {
     QTest::newRow("other Portuguese") << ""
                                       << ""
                                       << "pt_PT.UTF-8" << pt;
+    QTest::newRow("English stops the search") << "en:de"
+                                              << ""
+                                              << ""
+                                              << "";
+    QTest::newRow("Portuguese without a region") << "pt"
+                                                 << ""
+                                                 << "" << pt;
     QTest::newRow("English") << ""
                              << ""
                              << "en_GB.UTF-8"
@@ -141,23 +148,25 @@ class Languages : public QObject {
                           << ""
                           << "";
   }
+  // Qt reads the locale once per process: each row starts a program of its own with the row's
+  // environment, which prints the translation that QLocale::system().uiLanguages() chose.
   void theLocaleChoosesTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, lcAll);
     QFETCH(QString, lang);
     QFETCH(QString, file);
-    const QByteArray saved[] = {qgetenv("LANGUAGE"), qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"),
-                                qgetenv("LANG")};
-    qputenv("LANGUAGE", language.toUtf8());
-    qputenv("LC_ALL", lcAll.toUtf8());
-    qputenv("LC_MESSAGES", "");
-    qputenv("LANG", lang.toUtf8());
-    const QString chosen = screens::translationFor(screens::wantedLanguages());
-    qputenv("LANGUAGE", saved[0]);
-    qputenv("LC_ALL", saved[1]);
-    qputenv("LC_MESSAGES", saved[2]);
-    qputenv("LANG", saved[3]);
-    QCOMPARE(chosen, file);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), lcAll);
+    environment.insert(QStringLiteral("LC_MESSAGES"), QString());
+    environment.insert(QStringLiteral("LANG"), lang);
+    QProcess choice;
+    choice.setProcessEnvironment(environment);
+    choice.start(QStringLiteral(SNL_LANGUAGE_CHOICE), {});
+    QVERIFY2(choice.waitForFinished(30000), qPrintable(choice.errorString()));
+    QCOMPARE(choice.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(choice.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(choice.readAllStandardOutput()).trimmed(), file);
   }
 
   void theScreensSpeakTheLanguageAndEveryTextFits() {
