@@ -122,6 +122,7 @@ BoardScreen::BoardScreen(Program& program, int players)
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
   for (Timer t : kTimersFromTheStart) port_.startTimer(t);
+  setUpAccessibility(board);
 }
 
 BoardScreen::~BoardScreen() {
@@ -145,6 +146,8 @@ void BoardScreen::Port::startTimer(Timer t) {
 
 void BoardScreen::Port::stopTimer(Timer t) {
   screen_.timer(t).stop();
+  // The start-order decision passes the turn as it stops its timer.
+  screen_.describeTurn();
 }
 
 bool BoardScreen::Port::timerRunning(Timer t) const {
@@ -153,6 +156,7 @@ bool BoardScreen::Port::timerRunning(Timer t) const {
 
 void BoardScreen::Port::setEnabled(Button button, bool enabled) {
   (button == Button::beg ? screen_.beg_ : screen_.roll_)->setEnabled(enabled);
+  screen_.buttonsChanged(button, enabled);
 }
 
 void BoardScreen::Port::showDieFace(int pips) {
@@ -177,6 +181,7 @@ void BoardScreen::Port::placePiece(Piece p, Point where) {
     label->move(target);
     label->raise();
   }
+  screen_.pieceMoved(p, where);
 }
 
 void BoardScreen::Port::hidePiece(Piece p) {
