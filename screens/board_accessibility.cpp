@@ -42,6 +42,8 @@ void BoardScreen::setUpAccessibility(QLabel* board) {
       ruleList(Square::ladder, texts::kLadderFromTo), ruleList(Square::snake, texts::kSnakeFromTo)));
   for (QLabel* p : pieces_) p->setAccessibleDescription(squareDescription(0));
   describeTurn();
+  // The window opens with the focus on "Let's Start!", by choice rather than by Qt's order.
+  keepFocusOnAButton();
 }
 
 void BoardScreen::buttonsChanged(Button button, bool enabled) {
@@ -67,11 +69,24 @@ void BoardScreen::pieceMoved(Piece p, Point where) {
   for (int s = 1; s <= kGoal && square == 0; ++s) {
     if (port_.anchor(s) == where) square = s;
   }
-  if (square == 0 || square == describedSquares_[i]) return;
+  if (square == 0 || (square == describedSquares_[i] && !retell_[i])) return;
   describedSquares_[i] = square;
+  retell_[i] = false;
   describe(pieces_[i], squareDescription(square));
   lastMove_ = texts::kMovedTo[i].shown().arg(square);
   describeTurn();
+}
+
+void BoardScreen::messageShown() {
+  // A ladder's, snake's or overshoot's message shows before the piece is put on its square,
+  // which may be the one it came from (a snake from 73 to 70 after a 3 from 70): that move is
+  // told all the same.
+  for (const Seat& seat : seats()) {
+    const Square kind = lookup(game_->state().*seat.place).kind;
+    if (kind == Square::ladder || kind == Square::snake || kind == Square::overshoot) {
+      retell_[static_cast<std::size_t>(seat.piece)] = true;
+    }
+  }
 }
 
 void BoardScreen::describeTurn() {

@@ -138,6 +138,7 @@ void BoardScreen::stopTimers() {
 void BoardScreen::Port::showMessage(std::string_view text) {
   screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon,
                        texts::kProgramTitle.shown());
+  screen_.messageShown();
 }
 
 void BoardScreen::Port::startTimer(Timer t) {

@@ -60,6 +60,7 @@ class BoardScreen : public GameWindow {
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
   void pieceMoved(Piece p, Point where);
+  void messageShown();
   void describeTurn();
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
@@ -76,6 +77,8 @@ class BoardScreen : public GameWindow {
   std::unique_ptr<Game> game_;
   // The square each piece's description names (0: at the start), and the last move told.
   std::array<int, 4> describedSquares_{};
+  // A piece whose ladder, snake or overshoot is shown: its move is told even onto its own square.
+  std::array<bool, 4> retell_{};
   QString lastMove_;
 };
 
