@@ -38,8 +38,9 @@ void describe(QWidget* widget, const QString& description) {
 }  // namespace
 
 void BoardScreen::setUpAccessibility(QLabel* board) {
-  board->setAccessibleDescription(texts::kBoardDescription.shown().arg(
-      ruleList(Square::ladder, texts::kLadderFromTo), ruleList(Square::snake, texts::kSnakeFromTo)));
+  board->setAccessibleDescription(
+      texts::kBoardDescription.shown().arg(ruleList(Square::ladder, texts::kLadderFromTo),
+                                           ruleList(Square::snake, texts::kSnakeFromTo)));
   for (QLabel* p : pieces_) p->setAccessibleDescription(squareDescription(0));
   describeTurn();
   // The window opens with the focus on "Let's Start!", by choice rather than by Qt's order.

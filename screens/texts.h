@@ -104,10 +104,10 @@ inline constexpr Text kDieShowing = SNL_TEXT("BoardScreen", "die showing %1");
 inline constexpr Text kAtTheStart = SNL_TEXT("BoardScreen", "at the start");
 inline constexpr Text kOnSquare = SNL_TEXT("BoardScreen", "on square %1");
 // In seat order: red, blue, yellow, green.
-inline constexpr Text kRollFor[4] = {
-    SNL_TEXT("BoardScreen", "Roll the die for Red"), SNL_TEXT("BoardScreen", "Roll the die for Blue"),
-    SNL_TEXT("BoardScreen", "Roll the die for Yellow"),
-    SNL_TEXT("BoardScreen", "Roll the die for Green")};
+inline constexpr Text kRollFor[4] = {SNL_TEXT("BoardScreen", "Roll the die for Red"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Blue"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Yellow"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Green")};
 inline constexpr Text kMovedTo[4] = {SNL_TEXT("BoardScreen", "Red is on square %1."),
                                      SNL_TEXT("BoardScreen", "Blue is on square %1."),
                                      SNL_TEXT("BoardScreen", "Yellow is on square %1."),

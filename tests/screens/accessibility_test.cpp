@@ -122,7 +122,8 @@ class Accessibility : public QObject {
     auto* roll = find<QPushButton>(board, "roll");
     QVERIFY(beg != nullptr && roll != nullptr);
     // The test plays every tick itself: the timers stay running, but never fall due.
-    for (int t = 0; t < kTimerCount; ++t) timerOf(*board, static_cast<Timer>(t)).setInterval(1 << 30);
+    for (int t = 0; t < kTimerCount; ++t)
+      timerOf(*board, static_cast<Timer>(t)).setInterval(1 << 30);
     for (int t = 0; t < kTimerCount; ++t) {
       QTimer& timer = timerOf(*board, static_cast<Timer>(t));
       if (timer.isActive()) timer.start();
@@ -177,8 +178,8 @@ class Accessibility : public QObject {
       for (int i = 0; i < players; ++i) {
         const Seat& other = seats()[static_cast<std::size_t>(i)];
         const int place = state.*other.place;
-        const QString expected = place == 0 ? QStringLiteral("at the start")
-                                            : QStringLiteral("on square %1").arg(place);
+        const QString expected =
+            place == 0 ? QStringLiteral("at the start") : QStringLiteral("on square %1").arg(place);
         QCOMPARE(description(pieceOf(*board, other.piece)), expected);
       }
       // The focus is on a button that can act; Qt took it from "Roll the Die!" during the roll.
@@ -203,12 +204,13 @@ class Accessibility : public QObject {
           told = told || (change.object == roll &&
                           change.description == moved + QLatin1Char(' ') + nextTurn);
         }
-        QVERIFY2(told, qPrintable(QStringLiteral("roll %1: %2 rolled %3 from %4, no event told '%5'")
-                                      .arg(rolls)
-                                      .arg(kColourNames[static_cast<int>(seat->piece)])
-                                      .arg(value)
-                                      .arg(from)
-                                      .arg(moved)));
+        QVERIFY2(told,
+                 qPrintable(QStringLiteral("roll %1: %2 rolled %3 from %4, no event told '%5'")
+                                .arg(rolls)
+                                .arg(kColourNames[static_cast<int>(seat->piece)])
+                                .arg(value)
+                                .arg(from)
+                                .arg(moved)));
         QCOMPARE(description(roll), moved + QLatin1Char(' ') + nextTurn);
       }
     }

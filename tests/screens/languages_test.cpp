@@ -97,7 +97,8 @@ const SpokenTexts kSpokenTexts[] = {
      "Leitern: von 14 hinauf auf 31", "Schlangen: von 38 hinunter auf 3"},
     {"fr", "au départ", "sur la case 5", "Jeter le dé pour Rouge",
      "Rouge est sur la case 5. Jeter le dé pour Bleu",
-     "Échelles\u202f: de 14 en montant jusqu'à 31", "Serpents\u202f: de 38 en descendant jusqu'à 3"},
+     "Échelles\u202f: de 14 en montant jusqu'à 31",
+     "Serpents\u202f: de 38 en descendant jusqu'à 3"},
     {"es", "en la salida", "en la casilla 5", "Tirar el dado para Rojo",
      "Rojo está en la casilla 5. Tirar el dado para Azul", "Escaleras: de la 14 sube a la 31",
      "Serpientes: de la 38 baja a la 3"},
@@ -108,8 +109,8 @@ const SpokenTexts kSpokenTexts[] = {
      "Vermelho está na casa 5. Rolar o dado para Azul", "Escadas: da 14 sobe até a 31",
      "Cobras: da 38 desce até a 3"},
     {"el", "στην αφετηρία", "στο τετράγωνο 5", "Ρίξε το ζάρι για τον Κόκκινο",
-     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε",
-     "Σκάλες: από το 14 πάνω στο 31", "Φίδια: από το 38 κάτω στο 3"},
+     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε", "Σκάλες: από το 14 πάνω στο 31",
+     "Φίδια: από το 38 κάτω στο 3"},
 };
 
 const SpokenTexts& spokenTexts() {
