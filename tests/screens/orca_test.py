@@ -14,7 +14,8 @@ race the square the moved piece now stands on, and the end of the game.
 
 Usage: orca_test.py GAME. It runs itself again on an X server of its own with a window manager
 (scripts/with-desktop.sh) in a D-Bus session of its own. Exits 77 (skipped) when Orca or a tool
-it needs cannot run on this machine.
+it needs cannot run on this machine. Orca's log and what it said are kept when the test fails,
+or always with SNL_KEEP_ORCA_LOG=1.
 """
 
 import os
@@ -282,6 +283,7 @@ def inner(game):
     work = tempfile.mkdtemp(prefix="snl-orca-")
     log = os.path.join(work, "orca.log")
     processes = []
+    passed = False
     try:
         bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -317,8 +319,9 @@ def inner(game):
         lines = speech(log)
         with open(os.path.join(work, "speech.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
-        print(f"What Orca said: {os.path.join(work, 'speech.txt')}")
+        print(f"What Orca said: {os.path.join(work, 'speech.txt')} (kept when the test fails)")
         check(lines, status, keys)
+        passed = True
     finally:
         for process in reversed(processes):
             if process.poll() is None:
@@ -327,6 +330,8 @@ def inner(game):
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        if passed and not os.environ.get("SNL_KEEP_ORCA_LOG"):
+            shutil.rmtree(work, ignore_errors=True)
 
 
 def main():
