@@ -156,7 +156,7 @@ def check(lines, status, keys):
     said = "\n".join(lines)
     if status != 0:
         fail(f"the game ended with status {status}", lines)
-    for text in ["2 Players selected,Blue and Red were loaded", "Get Ready",
+    for text in ["A Brindor Production", "2 Players selected,Blue and Red were loaded", "Get Ready",
                  "Roll the Die! push button"]:
         if text not in said:
             fail(f"Orca never said '{text}'", lines)
@@ -199,7 +199,12 @@ def check(lines, status, keys):
 
     def settle(roll):
         """A roll of the race is over: Orca must have said where the piece now stands."""
-        if roll is None or not roll["race"] or roll["value"] is None:
+        if roll is None:
+            return
+        if roll["value"] is None:
+            faults.append(f"after '{roll['who']} rolled the die' no 'You got a ...' was said")
+            return
+        if not roll["race"]:
             return
         who, value, boxes = roll["who"], roll["value"], roll["boxes"]
         if roll["won"] and roll["from"] + value == 100:
