@@ -8,7 +8,7 @@
 // screen reader speaks the new description of the focused control as it changes, and reads it
 // again whenever the focus comes back from a box. The board picture's description lists the
 // ladders and snakes of the rule table.
-#include <QAccessible>
+#include <QStringList>
 
 #include "board_screen.h"
 #include "rule_table.h"
@@ -66,6 +66,9 @@ void BoardScreen::keepFocusOnAButton() {
 
 void BoardScreen::pieceMoved(Piece p, Point where) {
   const auto i = static_cast<std::size_t>(p);
+  // A mover may draw its piece again where it stands: nothing to tell.
+  if (!retell_[i] && describedSquares_[i] != 0 && port_.anchor(describedSquares_[i]) == where)
+    return;
   int square = 0;
   for (int s = 1; s <= kGoal && square == 0; ++s) {
     if (port_.anchor(s) == where) square = s;
