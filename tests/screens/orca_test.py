@@ -125,6 +125,12 @@ def active_window_name():
 def play(game, log, work):
     env = dict(os.environ, LANGUAGE="", LC_ALL="", LC_MESSAGES="", LANG="C.UTF-8", HOME=work)
     env.pop("QT_QPA_PLATFORM", None)
+    if env.get("ASAN_OPTIONS"):
+        # Qt's accessibility bridge keeps a copy of each key event until the screen reader says
+        # whether it took the key; the last one, the Enter that ends the game, is still waiting
+        # when the program ends. That copy is Qt's, and the sanitized run would report it; the
+        # other tests look for leaks, this one listens.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
     with open(os.path.join(work, "game.out"), "w", encoding="utf-8") as out:
         program = subprocess.Popen([game], env=env, stdout=out, stderr=subprocess.STDOUT)
     keys = 0
