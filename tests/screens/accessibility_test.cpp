@@ -170,6 +170,15 @@ class Accessibility : public QObject {
       if (at.program.ended()) {
         QCOMPARE(state.*seat->place, kGoal);
         QCOMPARE(description(pieceOf(*board, seat->piece)), QStringLiteral("on square 100"));
+        // The win was told before its message, too.
+        const QString won =
+            QStringLiteral("%1 is on square 100.").arg(kColourNames[static_cast<int>(seat->piece)]);
+        bool told = false;
+        for (std::size_t i = changesBefore; i < recorder.changes.size(); ++i) {
+          told = told || (recorder.changes[i].object == roll &&
+                          recorder.changes[i].description.startsWith(won));
+        }
+        QVERIFY2(told, qPrintable(won));
         break;
       }
       QVERIFY2(!game.moveUnresolved(), "a move was left undone");
