@@ -122,6 +122,7 @@ BoardScreen::BoardScreen(Program& program, int players)
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
   for (Timer t : kTimersFromTheStart) port_.startTimer(t);
+  setUpAccessibility(board);
 }
 
 BoardScreen::~BoardScreen() {
@@ -137,6 +138,7 @@ void BoardScreen::stopTimers() {
 void BoardScreen::Port::showMessage(std::string_view text) {
   screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon,
                        texts::kProgramTitle.shown());
+  screen_.messageShown();
 }
 
 void BoardScreen::Port::startTimer(Timer t) {
@@ -145,6 +147,8 @@ void BoardScreen::Port::startTimer(Timer t) {
 
 void BoardScreen::Port::stopTimer(Timer t) {
   screen_.timer(t).stop();
+  // The start-order decision passes the turn as it stops its timer.
+  screen_.describeTurn();
 }
 
 bool BoardScreen::Port::timerRunning(Timer t) const {
@@ -153,6 +157,7 @@ bool BoardScreen::Port::timerRunning(Timer t) const {
 
 void BoardScreen::Port::setEnabled(Button button, bool enabled) {
   (button == Button::beg ? screen_.beg_ : screen_.roll_)->setEnabled(enabled);
+  screen_.buttonsChanged(button, enabled);
 }
 
 void BoardScreen::Port::showDieFace(int pips) {
@@ -178,6 +183,7 @@ void BoardScreen::Port::placePiece(Piece p, Point where) {
     screen_.moveTo(label, where);
     label->raise();
   }
+  screen_.pieceMoved(p, where);
 }
 
 void BoardScreen::Port::hidePiece(Piece p) {

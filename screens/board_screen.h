@@ -54,6 +54,15 @@ class BoardScreen : public GameWindow {
   // The tests' look inside (tests/screens/screen_insides.h).
   friend struct testing::ScreenInsides;
 
+  // What a screen reader tells (board_accessibility.cpp): the focus kept on a button that can
+  // act, each piece's square, whose turn it is, the last move, and the board's ladders and snakes.
+  void setUpAccessibility(QLabel* board);
+  void buttonsChanged(Button button, bool enabled);
+  void keepFocusOnAButton();
+  void pieceMoved(Piece p, Point where);
+  void messageShown();
+  void describeTurn();
+
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
 
@@ -66,6 +75,11 @@ class BoardScreen : public GameWindow {
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
   Port port_{*this};
   std::unique_ptr<Game> game_;
+  // The square each piece's description names (0: at the start), and the last move told.
+  std::array<int, 4> describedSquares_{};
+  // A piece whose ladder, snake or overshoot is shown: its move is told even onto its own square.
+  std::array<bool, 4> retell_{};
+  QString lastMove_;
 };
 
 }  // namespace snl::screens

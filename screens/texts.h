@@ -99,5 +99,28 @@ inline constexpr Text kPieces[4] = {
 inline constexpr Text kDie = SNL_TEXT("BoardScreen", "Die");
 inline constexpr Text kDieShowing = SNL_TEXT("BoardScreen", "die showing %1");
 
+// What a screen reader tells of the board: where each piece stands, whose turn it is, the last
+// move, and the board itself. Never drawn.
+inline constexpr Text kAtTheStart = SNL_TEXT("BoardScreen", "at the start");
+inline constexpr Text kOnSquare = SNL_TEXT("BoardScreen", "on square %1");
+// In seat order: red, blue, yellow, green.
+inline constexpr Text kRollFor[4] = {SNL_TEXT("BoardScreen", "Roll the die for Red"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Blue"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Yellow"),
+                                     SNL_TEXT("BoardScreen", "Roll the die for Green")};
+inline constexpr Text kMovedTo[4] = {SNL_TEXT("BoardScreen", "Red is on square %1."),
+                                     SNL_TEXT("BoardScreen", "Blue is on square %1."),
+                                     SNL_TEXT("BoardScreen", "Yellow is on square %1."),
+                                     SNL_TEXT("BoardScreen", "Green is on square %1.")};
+// The board picture's description: %1 lists the ladders, %2 the snakes.
+inline constexpr Text kBoardDescription = SNL_TEXT(
+    "BoardScreen",
+    "100 squares in rows of ten: square 1 at the bottom left, each row running the other way "
+    "from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square "
+    "100; a roll past it sends the piece back as many squares as it went past.");
+inline constexpr Text kLadderFromTo = SNL_TEXT("BoardScreen", "from %1 up to %2");
+inline constexpr Text kSnakeFromTo = SNL_TEXT("BoardScreen", "from %1 down to %2");
+inline constexpr Text kListSeparator = SNL_TEXT("BoardScreen", ", ");
+
 }  // namespace texts
 }  // namespace snl::screens

@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Spieler: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>am Start</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>auf Feld %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Würfeln für Rot</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Würfeln für Blau</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Würfeln für Gelb</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Würfeln für Grün</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Rot steht auf Feld %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Blau steht auf Feld %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Gelb steht auf Feld %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Grün steht auf Feld %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 Felder in Reihen zu zehn: Feld 1 unten links, jede Reihe läuft andersherum als die darunter, Feld 100 oben links. Leitern: %1. Schlangen: %2. Das Ziel ist Feld 100; wer darüber hinaus würfelt, muss um so viele Felder zurück, wie er zu weit gekommen ist.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>von %1 hinauf auf %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>von %1 hinunter auf %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

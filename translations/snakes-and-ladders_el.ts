@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Παίκτες: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>στην αφετηρία</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>στο τετράγωνο %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Ρίξε το ζάρι για τον Κόκκινο</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Ρίξε το ζάρι για τον Μπλε</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Ρίξε το ζάρι για τον Κίτρινο</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Ρίξε το ζάρι για τον Πράσινο</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Ο Κόκκινος είναι στο τετράγωνο %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Ο Μπλε είναι στο τετράγωνο %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Ο Κίτρινος είναι στο τετράγωνο %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Ο Πράσινος είναι στο τετράγωνο %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 τετράγωνα σε σειρές των δέκα: το τετράγωνο 1 κάτω αριστερά, κάθε σειρά προχωρά αντίθετα από αυτήν από κάτω της, το τετράγωνο 100 πάνω αριστερά. Σκάλες: %1. Φίδια: %2. Ο τερματισμός είναι το τετράγωνο 100· όποιος τον ξεπεράσει με τη ζαριά του γυρίζει πίσω τόσα τετράγωνα όσα τον ξεπέρασε.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>από το %1 πάνω στο %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>από το %1 κάτω στο %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Jugadores: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>en la salida</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>en la casilla %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Tirar el dado para Rojo</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Tirar el dado para Azul</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Tirar el dado para Amarillo</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Tirar el dado para Verde</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Rojo está en la casilla %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Azul está en la casilla %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Amarillo está en la casilla %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Verde está en la casilla %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 casillas en filas de diez: la casilla 1 abajo a la izquierda, cada fila en sentido contrario a la de debajo, la casilla 100 arriba a la izquierda. Escaleras: %1. Serpientes: %2. La meta es la casilla 100; quien se pasa en su tirada retrocede tantas casillas como se haya pasado.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>de la %1 sube a la %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>de la %1 baja a la %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Joueurs&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>au départ</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>sur la case %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Jeter le dé pour Rouge</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Jeter le dé pour Bleu</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Jeter le dé pour Jaune</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Jeter le dé pour Vert</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Rouge est sur la case %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Bleu est sur la case %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Jaune est sur la case %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Vert est sur la case %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 cases en rangées de dix&#x202f;: la case 1 en bas à gauche, chaque rangée dans le sens inverse de celle du dessous, la case 100 en haut à gauche. Échelles&#x202f;: %1. Serpents&#x202f;: %2. L&apos;arrivée est la case 100&#x202f;; un lancer qui la dépasse fait reculer le pion d&apos;autant de cases qu&apos;il l&apos;a dépassée.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>de %1 en montant jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>de %1 en descendant jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

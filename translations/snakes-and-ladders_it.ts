@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Giocatori: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>alla partenza</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>sulla casella %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Tira il dado per Rosso</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Tira il dado per Blu</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Tira il dado per Giallo</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Tira il dado per Verde</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Rosso è sulla casella %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Blu è sulla casella %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Giallo è sulla casella %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Verde è sulla casella %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 caselle in file da dieci: la casella 1 in basso a sinistra, ogni fila nel verso opposto a quella sotto, la casella 100 in alto a sinistra. Scale: %1. Serpenti: %2. L&apos;arrivo è la casella 100; chi lo supera con il tiro torna indietro di tante caselle quante sono quelle in più.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>da %1 su fino a %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>da %1 giù fino a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -58,6 +58,62 @@
         <source>Players: %1</source>
         <translation>Jogadores: %1</translation>
     </message>
+    <message>
+        <source>at the start</source>
+        <translation>na saída</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <translation>na casa %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <translation>Rolar o dado para Vermelho</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <translation>Rolar o dado para Azul</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <translation>Rolar o dado para Amarelo</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <translation>Rolar o dado para Verde</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <translation>Vermelho está na casa %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <translation>Azul está na casa %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <translation>Amarelo está na casa %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <translation>Verde está na casa %1.</translation>
+    </message>
+    <message>
+        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
+        <translation>100 casas em fileiras de dez: a casa 1 embaixo à esquerda, cada fileira no sentido contrário ao da fileira de baixo, a casa 100 em cima à esquerda. Escadas: %1. Cobras: %2. A chegada é a casa 100; quem passa dela na jogada volta tantas casas quantas passou.</translation>
+    </message>
+    <message>
+        <source>from %1 up to %2</source>
+        <translation>da %1 sobe até a %2</translation>
+    </message>
+    <message>
+        <source>from %1 down to %2</source>
+        <translation>da %1 desce até a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

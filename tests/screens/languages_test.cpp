@@ -6,6 +6,7 @@
 // language's texts (a few of each, written here from the translation files), and every text of
 // every screen fits its control. Run once per language, with LANGUAGE set; with none, English.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -75,6 +76,54 @@ QString textOf(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
   return {};
+}
+
+// What a screen reader reads on the board, in each language: never drawn, so only the words.
+struct SpokenTexts {
+  const char* code;
+  const char* atTheStart;   // a piece's description before its first move
+  const char* onSquare5;    // a piece's description on square 5
+  const char* rollForRed;   // the roll button's description with red on turn
+  const char* redMovedTo5;  // the roll button's description after red's move to 5, blue on turn
+  const char* firstLadder;  // the board picture's description names the ladder from 14 to 31
+  const char* firstSnake;   // ... and the snake from 38 to 3
+};
+
+const SpokenTexts kSpokenTexts[] = {
+    {"", "at the start", "on square 5", "Roll the die for Red",
+     "Red is on square 5. Roll the die for Blue", "Ladders: from 14 up to 31",
+     "Snakes: from 38 down to 3"},
+    {"de", "am Start", "auf Feld 5", "Würfeln für Rot", "Rot steht auf Feld 5. Würfeln für Blau",
+     "Leitern: von 14 hinauf auf 31", "Schlangen: von 38 hinunter auf 3"},
+    {"fr", "au départ", "sur la case 5", "Jeter le dé pour Rouge",
+     "Rouge est sur la case 5. Jeter le dé pour Bleu",
+     "Échelles\u202f: de 14 en montant jusqu'à 31",
+     "Serpents\u202f: de 38 en descendant jusqu'à 3"},
+    {"es", "en la salida", "en la casilla 5", "Tirar el dado para Rojo",
+     "Rojo está en la casilla 5. Tirar el dado para Azul", "Escaleras: de la 14 sube a la 31",
+     "Serpientes: de la 38 baja a la 3"},
+    {"it", "alla partenza", "sulla casella 5", "Tira il dado per Rosso",
+     "Rosso è sulla casella 5. Tira il dado per Blu", "Scale: da 14 su fino a 31",
+     "Serpenti: da 38 giù fino a 3"},
+    {"pt_BR", "na saída", "na casa 5", "Rolar o dado para Vermelho",
+     "Vermelho está na casa 5. Rolar o dado para Azul", "Escadas: da 14 sobe até a 31",
+     "Cobras: da 38 desce até a 3"},
+    {"el", "στην αφετηρία", "στο τετράγωνο 5", "Ρίξε το ζάρι για τον Κόκκινο",
+     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε", "Σκάλες: από το 14 πάνω στο 31",
+     "Φίδια: από το 38 κάτω στο 3"},
+};
+
+const SpokenTexts& spokenTexts() {
+  const QString wanted = qEnvironmentVariable("LANGUAGE");
+  for (const SpokenTexts& texts : kSpokenTexts) {
+    if (wanted == QString::fromUtf8(texts.code)) return texts;
+  }
+  return kSpokenTexts[0];
+}
+
+QString accessibleDescription(QObject* object) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+  return node == nullptr ? QString() : node->text(QAccessible::Description);
 }
 
 // Every label and button with a text on the window's client area that does not fit it.
@@ -199,6 +248,36 @@ class Languages : public QObject {
     QCOMPARE(answerer.seen[1].text, u(language.ready));
     QCOMPARE(answerer.seen[1].title, u(language.readyTitle));
     program.end();
+  }
+
+  void whatAScreenReaderReadsOnTheBoardSpeaksTheLanguage() {
+    const SpokenTexts& spoken = spokenTexts();
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    screens::BoardScreen* board = at.board;
+    QVERIFY(board != nullptr);
+    QLabel* red = pieceOf(*board, Piece::redP);
+    QCOMPARE(accessibleDescription(red), u(spoken.atTheStart));
+    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::blueP)), u(spoken.atTheStart));
+    const QString said = accessibleDescription(find(board, "Image1"));
+    QVERIFY2(said.contains(u(spoken.firstLadder)), qPrintable(said));
+    QVERIFY2(said.contains(u(spoken.firstSnake)), qPrintable(said));
+
+    auto* roll = find<QPushButton>(board, "roll");
+    find<QPushButton>(board, "beg")->click();
+    QCOMPARE(accessibleDescription(roll), u(spoken.rollForRed));
+    // Red's first roll, a 5: its piece on square 5, the turn on blue. The contest is skipped:
+    // the test writes the order of play.
+    GameState& state = stateOf(*board);
+    state.phase = 2;
+    state.fir = Colour::red;
+    state.sec = Colour::blue;
+    state.selected = Colour::blue;
+    state.redplace = 5;
+    portOf(*board).placePiece(Piece::redP, portOf(*board).anchor(5));
+    QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
+    QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
+    at.program.end();
   }
 
   void theBoxesButtonSpeaksTheLanguage() {

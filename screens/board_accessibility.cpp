@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the board screen tells a player who hears it through a screen reader. The keyboard focus
+// stays on a button that can act. Each piece's description names its square. The roll button's
+// description names the colour on turn and, after a move, where the moved piece now stands: a
+// screen reader speaks the new description of the focused control as it changes, and reads it
+// again whenever the focus comes back from a box. The board picture's description lists the
+// ladders and snakes of the rule table.
+#include <QStringList>
+
+#include "board_screen.h"
+#include "rule_table.h"
+#include "texts.h"
+
+namespace snl::screens {
+namespace {
+
+QString ruleList(Square kind, const Text& entry) {
+  QStringList items;
+  for (const RuleEntry& rule : ruleEntries()) {
+    if (rule.kind == kind) items << entry.shown().arg(rule.from).arg(rule.to);
+  }
+  return items.join(texts::kListSeparator.shown());
+}
+
+QString squareDescription(int square) {
+  return square == 0 ? texts::kAtTheStart.shown() : texts::kOnSquare.shown().arg(square);
+}
+
+// Sets a control's description; the screen reader hears of the change.
+void describe(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() == description) return;
+  widget->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void BoardScreen::setUpAccessibility(QLabel* board) {
+  board->setAccessibleDescription(
+      texts::kBoardDescription.shown().arg(ruleList(Square::ladder, texts::kLadderFromTo),
+                                           ruleList(Square::snake, texts::kSnakeFromTo)));
+  for (QLabel* p : pieces_) p->setAccessibleDescription(squareDescription(0));
+  describeTurn();
+  // The window opens with the focus on "Let's Start!", by choice rather than by Qt's order.
+  keepFocusOnAButton();
+}
+
+void BoardScreen::buttonsChanged(Button button, bool enabled) {
+  // A new roll begins: the last move has been heard.
+  if (button == Button::roll && !enabled) lastMove_.clear();
+  keepFocusOnAButton();
+  describeTurn();
+}
+
+void BoardScreen::keepFocusOnAButton() {
+  // The window's focus widget, also while a box holds the keyboard: it gets the focus back.
+  QWidget* focus = focusWidget();
+  if (focus != nullptr && focus != beg_ && focus != roll_) return;
+  if (focus != nullptr && focus->isEnabled()) return;
+  // Qt takes the focus from a button that is disabled; it goes to the one that can act.
+  QPushButton* other = roll_->isEnabled() ? roll_ : (beg_->isEnabled() ? beg_ : nullptr);
+  if (other != nullptr) other->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardScreen::pieceMoved(Piece p, Point where) {
+  const auto i = static_cast<std::size_t>(p);
+  // A mover may draw its piece again where it stands: nothing to tell.
+  if (!retell_[i] && describedSquares_[i] != 0 && port_.anchor(describedSquares_[i]) == where)
+    return;
+  int square = 0;
+  for (int s = 1; s <= kGoal && square == 0; ++s) {
+    if (port_.anchor(s) == where) square = s;
+  }
+  if (square == 0 || (square == describedSquares_[i] && !retell_[i])) return;
+  describedSquares_[i] = square;
+  retell_[i] = false;
+  describe(pieces_[i], squareDescription(square));
+  lastMove_ = texts::kMovedTo[i].shown().arg(square);
+  describeTurn();
+}
+
+void BoardScreen::messageShown() {
+  // A ladder's, snake's or overshoot's message shows before the piece is put on its square,
+  // which may be the one it came from (a snake from 73 to 70 after a 3 from 70): that move is
+  // told all the same.
+  for (const Seat& seat : seats()) {
+    const Square kind = lookup(game_->state().*seat.place).kind;
+    if (kind == Square::ladder || kind == Square::snake || kind == Square::overshoot) {
+      retell_[static_cast<std::size_t>(seat.piece)] = true;
+    }
+  }
+}
+
+void BoardScreen::describeTurn() {
+  const GameState& state = game_->state();
+  const Seat* seat = seatOf(state.selected);
+  QString turn = texts::kRollTheDieDescription.shown();
+  if (seat != nullptr && state.seated(seat->colour) && !game_->decisionPending()) {
+    turn = texts::kRollFor[static_cast<std::size_t>(seat->piece)].shown();
+  }
+  describe(roll_, lastMove_.isEmpty() ? turn : lastMove_ + QLatin1Char(' ') + turn);
+}
+
+}  // namespace snl::screens

@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A whole game for two, played by keyboard alone while the screen reader Orca runs.
+
+The player presses only Enter, Space, Tab (and F2 on the intro), each key once Orca has fallen
+quiet, as a player who listens would. Orca runs with speech and braille off and writes what it
+would say to a debug log ("SPEECH OUTPUT: ..."); the test then reads the log as the blind
+player's ears: every box's text, the colour on turn before each roll, after each roll of the
+race the square the moved piece now stands on, and the end of the game.
+
+Usage: orca_test.py GAME. It runs itself again on an X server of its own with a window manager
+(scripts/with-desktop.sh) in a D-Bus session of its own. Exits 77 (skipped) when Orca or a tool
+it needs cannot run on this machine. Orca's log and what it said are kept when the test fails,
+or always with SNL_KEEP_ORCA_LOG=1.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+COLOURS = ["Red", "Blue"]
+GAME_TIMEOUT = 400  # seconds for the whole game
+STARTED = "ORCA: Startup complete notification made"
+# Orca itself, unchanged, except that its debug log is written line by line: the player below
+# listens to it as it is written.
+ORCA_LINE_BUFFERED = """
+import builtins, runpy, sys
+orca, log = sys.argv[1], sys.argv[sys.argv.index('--debug-file') + 1]
+real_open = builtins.open
+def line_buffered(file, mode='r', *args, **kwargs):
+    if file == log and 'w' in mode and not args and not kwargs:
+        return real_open(file, mode, 1)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(orca, run_name='__main__')
+"""
+
+
+def skip(why):
+    print(f"SKIPPED: {why}")
+    sys.exit(SKIP)
+
+
+def fail(why, lines=None):
+    print(f"FAILED: {why}")
+    if lines:
+        print("What Orca said last:")
+        for line in lines[-40:]:
+            print(f"  {line}")
+    sys.exit(1)
+
+
+def outer(game):
+    needed = ["orca", "xdotool", "dbus-run-session", "dbus-send", "xvfb-run", "openbox"]
+    missing = [tool for tool in needed if shutil.which(tool) is None]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER)
+    if missing:
+        skip("Orca cannot run here, missing: " + ", ".join(missing))
+    if subprocess.run(["dbus-run-session", "--", "true"], capture_output=True,
+                      check=False).returncode != 0:
+        skip("Orca cannot run here: no D-Bus session starts")
+    env = dict(os.environ, SNL_ORCA_STAGE="inner")
+    command = [os.path.join(ROOT, "scripts", "with-desktop.sh"), "dbus-run-session", "--",
+               sys.executable, os.path.abspath(__file__), game]
+    sys.exit(subprocess.run(command, env=env, check=False).returncode)
+
+
+def orca_python():
+    """The Python that Orca's own script names, which has Orca's modules."""
+    with open(shutil.which("orca"), encoding="utf-8") as f:
+        first = f.readline().strip()
+    words = first[2:].split() if first.startswith("#!") else []
+    if words and os.path.basename(words[0]) == "env" and len(words) > 1:
+        return shutil.which(words[1]) or words[1]
+    return words[0] if words else "python3"
+
+
+def speech(log):
+    """Every sentence Orca would have spoken so far, in order."""
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return []
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\{", text)
+
+
+def wait_quiet(log, quiet=0.2, longest=3.0):
+    """Waits until Orca's log has stopped growing for `quiet` seconds (at most `longest`)."""
+    start = time.monotonic()
+    size = -1
+    since = time.monotonic()
+    while time.monotonic() - start < longest:
+        now = os.path.getsize(log) if os.path.exists(log) else 0
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.05)
+
+
+def active_window_name():
+    try:
+        window = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                                capture_output=True, text=True, timeout=5, check=False)
+        return window.stdout.strip()
+    except subprocess.TimeoutExpired:
+        return ""
+
+
+def play(game, log, work):
+    env = dict(os.environ, LANGUAGE="", LC_ALL="", LC_MESSAGES="", LANG="C.UTF-8", HOME=work)
+    env.pop("QT_QPA_PLATFORM", None)
+    if env.get("ASAN_OPTIONS"):
+        # Qt's accessibility bridge keeps a copy of each key event until the screen reader says
+        # whether it took the key; the last one, the Enter that ends the game, is still waiting
+        # when the program ends. That copy is Qt's, and the sanitized run would report it; the
+        # other tests look for leaks, this one listens.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    with open(os.path.join(work, "game.out"), "w", encoding="utf-8") as out:
+        program = subprocess.Popen([game], env=env, stdout=out, stderr=subprocess.STDOUT)
+    keys = 0
+    tabs_on_count = 0
+    space = False
+    deadline = time.monotonic() + GAME_TIMEOUT
+    while program.poll() is None:
+        if time.monotonic() > deadline:
+            program.kill()
+            program.wait()
+            fail(f"the game did not end within {GAME_TIMEOUT} s ({keys} keys)", speech(log))
+        wait_quiet(log)
+        name = active_window_name()
+        if name == "BRINDOR":  # the intro: its own command skips it
+            key = "F2"
+        elif name == "Player Selection" and tabs_on_count == 0:
+            key = "Tab"  # from "2 Players" to Confirm
+            tabs_on_count += 1
+        else:
+            key = "space" if space else "Return"
+            space = not space
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
+        keys += 1
+    wait_quiet(log, quiet=0.5)
+    return program.returncode, keys
+
+
+def check(lines, status, keys):
+    said = "\n".join(lines)
+    if status != 0:
+        fail(f"the game ended with status {status}", lines)
+    for text in ["A Brindor Production", "2 Players selected,Blue and Red were loaded", "Get Ready",
+                 "Roll the Die! push button"]:
+        if text not in said:
+            fail(f"Orca never said '{text}'", lines)
+    start = "OK,Let's start,first,we have to decide who's gonna play first.Red will roll first"
+    if start not in said:
+        fail(f"Orca never said '{start}'", lines)
+
+    # The focus is never left on a button that cannot act, and the start message gives it to
+    # "Roll the Die!".
+    if "grayed" in said:
+        fail("Orca said a control was grayed", [l for l in lines if "grayed" in l])
+    after_start = [l for l in lines[lines.index(next(l for l in lines if start in l)):]
+                   if l.endswith("push button.") and l != "OK push button."]
+    if not after_start or after_start[0] != "Roll the Die! push button.":
+        fail("after the start message the focus did not go to 'Roll the Die!'", lines)
+
+    colour = "(" + "|".join(COLOURS) + ")"
+    rolled = re.compile(colour + r" rolled the die")
+    got = re.compile(r"You got a ([1-6])")
+    turn = re.compile(r"Roll the die for " + colour)
+    moved = re.compile(colour + r" is on square (\d+)\.")
+    tie = "2 or more players were tied in the rolls,all players must reroll!"
+    ladder = "Yeah!You've found a ladder!"
+    snake = "Too bad,a snake's just bitten you!"
+    overshoot = "You passed the goal,you must go back some squares now"
+    won = re.compile(r"Yeah!" + colour + r" has won this game!Congratulations!")
+    closing = ("If you want to play again,just run this program again,this program will "
+               "close now")
+
+    place = {c: 0 for c in COLOURS}  # where Orca last said each piece stands
+    on_turn = None  # the colour Orca last named as on turn
+    roll = None  # the roll being heard: who, the value, where it started, what was heard
+    contest_rolls = 0  # rolls heard in the start-order contest's current round
+    tie_heard = False
+    race = False
+    rolls = 0
+    moves_heard = 0
+    winner = None
+    faults = []
+
+    def settle(roll):
+        """A roll of the race is over: Orca must have said where the piece now stands."""
+        if roll is None:
+            return
+        if roll["value"] is None:
+            faults.append(f"after '{roll['who']} rolled the die' no 'You got a ...' was said")
+            return
+        if not roll["race"]:
+            return
+        who, value, boxes = roll["who"], roll["value"], roll["boxes"]
+        if roll["won"] and roll["from"] + value == 100:
+            # The win's message says it: the program ends before the focus could come back.
+            return
+        if not roll["squares"]:
+            faults.append(f"after {who}'s roll of {value} from {roll['from']} no square was said")
+            return
+        goal = roll["from"] + value
+        if goal > 100:
+            goal = 200 - goal
+            if "overshoot" not in boxes:
+                faults.append(f"{who} went past the goal without the overshoot message")
+        final = roll["squares"][-1]
+        if boxes & {"ladder", "snake"}:
+            ok = final != goal and 1 <= final <= 100
+        else:
+            ok = final == goal
+        if not ok:
+            faults.append(f"{who} was on {roll['from']}, rolled {value}, and Orca said square(s) "
+                          f"{roll['squares']} (boxes heard: {sorted(boxes) or 'none'})")
+
+    for line in lines:
+        if (m := rolled.search(line)) and line.startswith(m.group(0)):
+            if roll is not None and roll["who"] == m.group(1) and roll["value"] is None:
+                continue  # the same box, said again
+            settle(roll)
+            if contest_rolls == len(COLOURS):
+                # The round is complete: a tie starts another, else the race has begun.
+                race = not tie_heard
+                contest_rolls = 0
+                tie_heard = False
+            if not race:
+                contest_rolls += 1
+            who = m.group(1)
+            roll = {"who": who, "value": None, "from": place[who], "boxes": set(),
+                    "squares": [], "race": race, "won": False}
+            rolls += 1
+            if on_turn != who:
+                faults.append(f"roll {rolls}: {who} rolled, but the colour said on turn "
+                              f"was {on_turn}")
+            continue
+        if (m := got.search(line)) and roll is not None and roll["value"] is None:
+            roll["value"] = int(m.group(1))
+            continue
+        if tie in line:
+            tie_heard = True
+        for box, kind in ((ladder, "ladder"), (snake, "snake"), (overshoot, "overshoot")):
+            if box in line and roll is not None:
+                roll["boxes"].add(kind)
+        for who, square in moved.findall(line):
+            square = int(square)
+            if place[who] != square:
+                moves_heard += 1
+            place[who] = square
+            if roll is not None and who == roll["who"] and roll["value"] is not None:
+                roll["squares"].append(square)
+        if m := turn.search(line):
+            on_turn = m.group(1)
+        if m := won.search(line):
+            winner = m.group(1)
+            if roll is not None and roll["who"] == winner:
+                roll["won"] = True
+    settle(roll)
+
+    if not race:
+        faults.append("the race never began")
+    if winner is None:
+        faults.append("Orca never said who won")
+    elif roll is None or roll["who"] != winner or roll["from"] + (roll["value"] or 0) != 100:
+        faults.append(f"{winner} won, but Orca last said it stood on {place[winner]}")
+    if closing not in said:
+        faults.append(f"Orca never said '{closing}'")
+    if faults:
+        fail("; ".join(faults[:10]), lines)
+    print(f"{rolls} rolls, {moves_heard} moves heard, {keys} keys, {len(lines)} sentences; "
+          f"{winner} won")
+
+
+def inner(game):
+    work = tempfile.mkdtemp(prefix="snl-orca-")
+    log = os.path.join(work, "orca.log")
+    processes = []
+    passed = False
+    try:
+        bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(bus)
+        # Orca asks the session for the accessibility bus first: wait until it answers.
+        deadline = time.monotonic() + 20
+        while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             capture_output=True, check=False).returncode != 0:
+            if time.monotonic() > deadline or bus.poll() is not None:
+                skip("Orca cannot run here: the accessibility bus does not start")
+            time.sleep(0.2)
+        env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   XDG_DATA_HOME=os.path.join(work, "data"),
+                   XDG_CACHE_HOME=os.path.join(work, "cache"))
+        with open(os.path.join(work, "orca.out"), "w", encoding="utf-8") as out:
+            orca = subprocess.Popen([orca_python(), "-c", ORCA_LINE_BUFFERED, shutil.which("orca"),
+                                     "--debug-file", log, "-d", "speech", "-d", "braille"],
+                                    env=env, stdout=out, stderr=subprocess.STDOUT)
+        processes.append(orca)
+        deadline = time.monotonic() + 30
+        while True:
+            if orca.poll() is not None:
+                skip(f"Orca cannot run here: it ended with status {orca.returncode}")
+            if os.path.exists(log):
+                with open(log, encoding="utf-8", errors="replace") as f:
+                    if STARTED in f.read():
+                        break
+            if time.monotonic() > deadline:
+                skip("Orca cannot run here: it did not start within 30 s")
+            time.sleep(0.2)
+        status, keys = play(game, log, work)
+        lines = speech(log)
+        with open(os.path.join(work, "speech.txt"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        print(f"What Orca said: {os.path.join(work, 'speech.txt')} (kept when the test fails)")
+        check(lines, status, keys)
+        passed = True
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        if passed and not os.environ.get("SNL_KEEP_ORCA_LOG"):
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    game = os.path.abspath(sys.argv[1])
+    if os.environ.get("SNL_ORCA_STAGE") == "inner":
+        inner(game)
+    else:
+        outer(game)
+
+
+if __name__ == "__main__":
+    main()
