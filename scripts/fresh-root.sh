@@ -23,7 +23,9 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 2
 fi
 if ! command -v mmdebstrap >/dev/null; then
-  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends mmdebstrap
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends mmdebstrap
 fi
 sha=$(git -C "$src" rev-parse HEAD)
 if [[ -n $(git -C "$src" status --porcelain --untracked-files=no) ]]; then
