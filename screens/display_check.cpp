@@ -43,7 +43,7 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 bool isFile(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -69,7 +69,8 @@ bool pluginInstalled(const std::string& name, const DisplayChoice& choice) {
 std::string defaultPlatforms() {
   const bool waylandSession =
       !environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland";
-  std::string desktop = environment("XDG_CURRENT_DESKTOP") + ":" + environment("XDG_SESSION_DESKTOP");
+  std::string desktop =
+      environment("XDG_CURRENT_DESKTOP") + ":" + environment("XDG_SESSION_DESKTOP");
   std::transform(desktop.begin(), desktop.end(), desktop.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const bool gnome = desktop.find("gnome") != std::string::npos;
@@ -114,7 +115,8 @@ std::optional<std::string> waylandProblem() {
   const std::string failure = named.empty() ? what : what + path;
   if (fd < 0) return failure;
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
-  const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool reached =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(fd);
   if (reached) return std::nullopt;
   return failure;
@@ -160,7 +162,8 @@ std::optional<std::string> displayProblem(const DisplayChoice& choice) {
     if (!reasons.empty()) reasons += "; ";
     reasons += name + ": " + *problem;
   }
-  if (reasons.empty()) return "cannot open a display: no platform is named in \"" + platforms + "\"";
+  if (reasons.empty())
+    return "cannot open a display: no platform is named in \"" + platforms + "\"";
   return "cannot open a display (" + reasons + ")";
 }
 

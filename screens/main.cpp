@@ -80,7 +80,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     line.error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    line.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    line.error =
+        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
   }
   line.usage = parser.helpText();
   if (!line.error.isEmpty()) return line;
@@ -88,7 +89,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   line.version = parser.isSet(version);
   line.styleChosen = parser.isSet(QStringLiteral("style"));
   line.display.platform = parser.value(QStringLiteral("platform")).toStdString();
-  line.display.platformPluginPath = parser.value(QStringLiteral("platformpluginpath")).toStdString();
+  line.display.platformPluginPath =
+      parser.value(QStringLiteral("platformpluginpath")).toStdString();
   line.display.x11Display = parser.value(QStringLiteral("display")).toStdString();
   return line;
 }

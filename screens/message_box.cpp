@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>

@@ -6,7 +6,10 @@
 // is shown alone, the compositor's screen is taken with weston-screenshooter, and the title's
 // drawn ink is measured between the window icon and the three buttons. A cut title ends at the
 // buttons' edge and is narrower than the whole title drawn in the title bar's font.
+// Then the screens one after another, from the intro to the board: each maximised, no control
+// cut by the smaller client area; their screenshots are kept to be looked at.
 // Usage: wayland_box_titles OUTPUT_DIR   (on weston started with --debug, QT_QPA_PLATFORM=wayland)
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,8 +23,14 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "board_screen.h"
+#include "game_window.h"
+#include "intro_screen.h"
 #include "message_box.h"
+#include "player_count_screen.h"
+#include "program.h"
 #include "texts.h"
+#include "title_screen.h"
 
 namespace {
 
@@ -121,11 +130,11 @@ void check(QMessageBox* box, const QDir& folder, const QString& name) {
   }
   shot.save(folder.filePath(name + QStringLiteral(".png")));
   const int clipRight = m.window.left() + m.window.width() - kButtonsFromRight - 5;
-  std::printf("%s: title \"%s\", box %d px wide, window %d px at %d,%d; title ink %d..%d (%d px, "
-              "whole title %d px), buttons' edge at %d\n",
-              qPrintable(name), qPrintable(title), box->width(), m.window.width(), m.window.x(),
-              m.window.y(), m.inkLeft, m.inkRight, m.inkRight - m.inkLeft + 1, wholeInk,
-              clipRight);
+  std::printf(
+      "%s: title \"%s\", box %d px wide, window %d px at %d,%d; title ink %d..%d (%d px, "
+      "whole title %d px), buttons' edge at %d\n",
+      qPrintable(name), qPrintable(title), box->width(), m.window.width(), m.window.x(),
+      m.window.y(), m.inkLeft, m.inkRight, m.inkRight - m.inkLeft + 1, wholeInk, clipRight);
   if (!m.found || m.inkLeft < 0) {
     std::printf("FAIL %s: the box's title bar is not on the screen\n", qPrintable(name));
     ++failures;
@@ -142,6 +151,33 @@ void check(QMessageBox* box, const QDir& folder, const QString& name) {
   }
   if (m.inkLeft <= m.window.left() + kIconEnd + 1) {
     std::printf("FAIL %s: the title runs into the icon\n", qPrintable(name));
+    ++failures;
+  }
+}
+
+// A screen maximised under the title bar, no control cut at the client area's right or bottom,
+// and the screenshot kept.
+void checkScreen(screens::GameWindow* window, const QDir& folder, const QString& name) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20000 && !(window->isVisible() && window->isMaximized())) wait(100);
+  wait(500);
+  const QImage shot = screenshot(folder);
+  shot.save(folder.filePath(name + QStringLiteral(".png")));
+  const QRect controls = window->client()->childrenRect();
+  const QSize area = window->client()->size();
+  std::printf("%s: window %dx%d, client area %dx%d, controls within %d,%d %dx%d\n",
+              qPrintable(name), window->width(), window->height(), area.width(), area.height(),
+              controls.x(), controls.y(), controls.width(), controls.height());
+  if (!window->isMaximized()) {
+    std::printf("FAIL %s: the window is not maximised\n", qPrintable(name));
+    ++failures;
+  }
+  // Controls may start above or left of the area by design; none may be cut at its right or
+  // bottom, where the title bar and borders take their room.
+  if (controls.isValid() &&
+      (controls.right() >= area.width() || controls.bottom() >= area.height())) {
+    std::printf("FAIL %s: controls reach past the client area\n", qPrintable(name));
     ++failures;
   }
 }
@@ -175,8 +211,7 @@ int main(int argc, char** argv) {
        texts::kProgramTitle.shown()},
       {"game", screens::shownGameText("Red rolled the die"), QMessageBox::NoIcon,
        texts::kProgramTitle.shown()},
-      {"get-ready", texts::kLoaded[2].shown(), QMessageBox::Information,
-       texts::kGetReady.shown()},
+      {"get-ready", texts::kLoaded[2].shown(), QMessageBox::Information, texts::kGetReady.shown()},
       {"farewell", texts::kFarewell.shown(), QMessageBox::NoIcon, texts::kFarewellTitle.shown()},
   };
   QString current;
@@ -188,5 +223,27 @@ int main(int argc, char** argv) {
     current = language + QLatin1Char('-') + QString::fromLatin1(box.name);
     screens::showMessage(nullptr, box.text, box.icon, box.title);
   }
+
+  // The screens, with their boxes answered as they come.
+  screens::setMessageObserver([](QMessageBox* box) { box->accept(); });
+  screens::Program program;
+  program.start();
+  checkScreen(program.intro(), folder, language + QStringLiteral("-screen-intro"));
+  program.showTitle();
+  checkScreen(program.title(), folder, language + QStringLiteral("-screen-title"));
+  program.showPlayerCount();
+  checkScreen(program.playerCount(), folder, language + QStringLiteral("-screen-player-count"));
+  auto* four = program.playerCount()->findChild<QAbstractButton*>(QStringLiteral("pl4"));
+  if (four != nullptr) four->setChecked(true);
+  if (auto* confirm =
+          program.playerCount()->findChild<QAbstractButton*>(QStringLiteral("Command1"))) {
+    confirm->click();
+  }
+  if (program.board() == nullptr) {
+    std::printf("FAIL: Confirm did not lead to the board\n");
+    return 1;
+  }
+  checkScreen(program.board(), folder, language + QStringLiteral("-screen-board"));
+  program.end();
   return failures == 0 ? 0 : 1;
 }
