@@ -34,10 +34,27 @@ fi
 
 top=${FRESH_ROOT_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/snl-fresh-root.XXXXXX")}
 mkdir -p "$top"
+top=$(cd "$top" && pwd -P)
 root=$top/root
 log=$top/mmdebstrap.log
 
 mounted=()
+# Every process still running in the root (the command's, and any it left behind): they would
+# keep its mounts busy.
+stop_inside() {
+  local signal link pid any
+  for signal in TERM KILL; do
+    any=""
+    for link in /proc/[0-9]*/root; do
+      [[ $(readlink "$link" 2>/dev/null) == "$root" ]] || continue
+      pid=${link#/proc/}
+      pid=${pid%/root}
+      kill "-$signal" "$pid" 2>/dev/null && any=yes
+    done
+    [[ -n $any ]] || return 0
+    sleep 2
+  done
+}
 unmount_all() {
   # Innermost first; a recursive bind goes with its submounts.
   local i
@@ -49,6 +66,7 @@ unmount_all() {
 cleanup() {
   local status=$?
   trap - EXIT INT TERM HUP
+  [[ -d $root ]] && stop_inside
   unmount_all
   if [[ ${FRESH_ROOT_KEEP:-} == 1 ]]; then
     echo "fresh-root.sh: kept $root" >&2
@@ -105,8 +123,9 @@ env=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/roo
 for variable in JOBS CXX SNL_WERROR PRESET BUILD_DIR; do
   [[ -n ${!variable:-} ]] && env+=("$variable=${!variable}")
 done
+# In the background, so that a signal to this script is handled at once, not after the command.
 status=0
-chroot "$root" /usr/bin/env -i "${env[@]}" bash -c "cd /work/src && $command" < /dev/null ||
-  status=$?
+chroot "$root" /usr/bin/env -i "${env[@]}" bash -c "cd /work/src && $command" < /dev/null &
+wait $! || status=$?
 echo "== fresh root: status $status after $(( SECONDS - start )) s"
 exit "$status"
