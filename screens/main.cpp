@@ -5,12 +5,14 @@
 // Starts the game. The command line has --help and --version, which need no display, and Qt's
 // own options, which go on to Qt; anything else is refused before a window opens.
 #include <QApplication>
+#include <QByteArrayList>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "application.h"
 #include "display_check.h"
@@ -25,6 +27,8 @@ struct CommandLine {
   bool version = false;
   bool styleChosen = false;
   snl::screens::DisplayChoice display;
+  // Qt's options as Qt reads them, "-name value": Qt takes no "-name=value" for most of them.
+  QByteArrayList forQt;
   QString usage;
   QString error;  // empty: the command line is fine
 };
@@ -92,6 +96,18 @@ CommandLine readCommandLine(const QStringList& arguments) {
   line.display.platformPluginPath =
       parser.value(QStringLiteral("platformpluginpath")).toStdString();
   line.display.x11Display = parser.value(QStringLiteral("display")).toStdString();
+  line.forQt << arguments.value(0).toLocal8Bit();
+  for (const auto& option : kQtOptions) {
+    const QString name = QString::fromLatin1(option.name);
+    if (!parser.isSet(name)) continue;
+    if (*option.valueName == '\0') {
+      line.forQt << QByteArray("-") + option.name;
+      continue;
+    }
+    for (const QString& value : parser.values(name)) {
+      line.forQt << QByteArray("-") + option.name << value.toLocal8Bit();
+    }
+  }
   return line;
 }
 
@@ -128,7 +144,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "snakes-and-ladders: %s\n", problem->c_str());
     return 1;
   }
-  QApplication app(argc, argv);
+  std::vector<char*> qtArgv;
+  for (QByteArray& argument : line.forQt) qtArgv.push_back(argument.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(line.forQt.size());
+  QApplication app(qtArgc, qtArgv.data());
   snl::screens::setUpApplication(line.styleChosen);
 
   snl::screens::Program program;

@@ -91,8 +91,9 @@ window_of() {
 }
 stop_app() { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; app=""; }
 
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$X11_DISPLAY" "$program" -qwindowtitle "Given Title" \
-  -name given-instance -style Fusion > "$out" 2> "$err" &
+# Written in each of the ways the help allows: "-option=value", "--option value", "-option value".
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$X11_DISPLAY" "$program" \
+  "-qwindowtitle=Given Title" --name given-instance -style Fusion > "$out" 2> "$err" &
 app=$!
 window=$(window_of)
 if [[ -z $window ]]; then
@@ -115,8 +116,8 @@ else
 fi
 stop_app
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -display "$X11_DISPLAY" \
-  > "$out" 2> "$err" &
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "-display=$X11_DISPLAY" \
+  -platform=xcb > "$out" 2> "$err" &
 app=$!
 window=$(window_of)
 [[ -n $window ]] || fail "-display $X11_DISPLAY: no window there: $(cat "$err")"
