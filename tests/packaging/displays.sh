@@ -19,16 +19,40 @@ stop_displays() {
   rm -rf "$XDG_RUNTIME_DIR"
 }
 
-start_x11() {
-  local number=$XDG_RUNTIME_DIR/x11-number
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$number" > /dev/null 2>&1 &
-  display_pids+=($!)
-  for _ in $(seq 100); do
-    [[ -s $number ]] && break
-    sleep 0.1
+# A display number no X server uses: no socket or lock file here, and no abstract socket of that
+# name, which X servers share with every root on the machine (a chroot, or the host around it).
+free_x11_number() {
+  local n=$((1000 + RANDOM % 8000))
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] ||
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
+    n=$((n + 1))
   done
-  [[ -s $number ]] || { echo "FAIL: Xvfb did not start"; return 1; }
-  X11_DISPLAY=:$(head -n 1 "$number")
+  echo "$n"
+}
+
+start_x11() {
+  local ready=$XDG_RUNTIME_DIR/x11-ready n pid
+  for _ in 1 2 3; do
+    n=$(free_x11_number)
+    : > "$ready"
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$ready" > /dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      [[ -s $ready ]] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -s $ready ]]; then
+      display_pids+=("$pid")
+      X11_DISPLAY=:$n
+      return 0
+    fi
+    # Another server took the number meanwhile: another one.
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  echo "FAIL: Xvfb did not start"
+  return 1
 }
 
 # A window manager on the X server, so that windows take the focus and keys reach them.

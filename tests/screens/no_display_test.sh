@@ -37,11 +37,15 @@ ulimit -c 0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2> "$err" > /dev/null
 check "no display" $?
 
-# A display number with no server: no socket and no lock file. Far above the numbers that
-# xvfb-run and other tests running meanwhile take.
+# A display number with no server: no socket, no lock file and no abstract socket (shared with
+# every root on the machine). Far above the numbers that xvfb-run and other tests running
+# meanwhile take.
 free_display() {
   local n=$(( 2000 + RANDOM % 5000 ))
-  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] ||
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
+    n=$((n + 1))
+  done
   echo "$n"
 }
 n=$(free_display)
