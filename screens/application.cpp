@@ -12,8 +12,17 @@
 
 namespace snl::screens {
 
-void setUpApplication() {
-  QApplication::setStyle(QStringLiteral("Fusion"));
+void setApplicationIdentity() {
+  // The name is also the X11 window class, which the desktop entry's StartupWMClass repeats.
+  QCoreApplication::setApplicationName(QStringLiteral(SNL_APPLICATION_NAME));
+  QCoreApplication::setApplicationVersion(QStringLiteral(SNL_APPLICATION_VERSION));
+  QCoreApplication::setOrganizationDomain(QStringLiteral(SNL_ORGANIZATION_DOMAIN));
+  QGuiApplication::setDesktopFileName(QStringLiteral(SNL_DESKTOP_FILE_NAME));
+}
+
+void setUpApplication(bool styleChosen) {
+  setApplicationIdentity();
+  if (!styleChosen) QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setFont(defaultFont());
   QApplication::setWindowIcon(windowIcon());
   QApplication::setQuitOnLastWindowClosed(false);

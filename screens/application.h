@@ -8,8 +8,13 @@
 
 namespace snl::screens {
 
-// The Fusion style, the game's font, the window icon, and no quitting when the last window
-// closes: windows are hidden as the game moves on and the program ends only by its own way out.
-void setUpApplication();
+// The application's name, version and organisation domain, and its desktop entry's name (the
+// X11 window class, the Wayland app id). Works before the application object exists.
+void setApplicationIdentity();
+
+// The identity above, the Fusion style (unless the command line chose a style), the game's font,
+// the window icon, and no quitting when the last window closes: windows are hidden as the game
+// moves on and the program ends only by its own way out.
+void setUpApplication(bool styleChosen = false);
 
 }  // namespace snl::screens

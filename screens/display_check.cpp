@@ -5,54 +5,166 @@
 #include "display_check.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QLibraryInfo>
+#include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace snl::screens {
+namespace {
 
-std::optional<std::string> displayProblem() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const std::string_view chosen = platform == nullptr ? "" : platform;
-  // Platforms that need no display server of their own.
-  if (chosen.starts_with("offscreen") || chosen.starts_with("minimal") ||
-      chosen.starts_with("vnc") || chosen.starts_with("linuxfb") || chosen.starts_with("eglfs")) {
-    return std::nullopt;
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  while (!text.empty()) {
+    const auto end = text.find(separator);
+    const auto part = text.substr(0, end);
+    if (!part.empty()) parts.emplace_back(part);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool hasX11 = x11 != nullptr && *x11 != '\0';
-  const bool hasWayland = wayland != nullptr && *wayland != '\0';
-  if (chosen.starts_with("wayland") && !hasWayland) {
-    return "cannot open a display: WAYLAND_DISPLAY is not set";
+  return parts;
+}
+
+bool isFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Qt's platform plugins are files libq<name>.so in a platforms folder; the Wayland one is
+// libqwayland-generic.so. The folders are searched as Qt searches them.
+bool pluginInstalled(const std::string& name, const DisplayChoice& choice) {
+  const std::string file = name == "wayland" ? "libqwayland-generic.so" : "libq" + name + ".so";
+  std::vector<std::string> folders;
+  if (!choice.platformPluginPath.empty()) folders.push_back(choice.platformPluginPath);
+  for (const auto& folder : split(environment("QT_QPA_PLATFORM_PLUGIN_PATH"), ':')) {
+    folders.push_back(folder);
   }
-  if (!hasX11 && !hasWayland) {
-    return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  for (const auto& folder : split(environment("QT_PLUGIN_PATH"), ':')) {
+    folders.push_back(folder + "/platforms");
   }
-  // Qt's X11 platform aborts when DISPLAY names no server it can reach: try it first.
-  const bool xcbChosen = chosen.empty() ? !hasWayland : chosen.starts_with("xcb");
-  if (xcbChosen && hasX11) {
-    // libxcb writes a refusing server's reason to stderr; the program says it in its own line.
-    std::fflush(stderr);
-    const int savedStderr = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) dup2(null, STDERR_FILENO);
-    xcb_connection_t* connection = xcb_connect(x11, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (savedStderr >= 0) {
-      dup2(savedStderr, STDERR_FILENO);
-      close(savedStderr);
-    }
-    if (null >= 0) close(null);
-    if (!reached)
-      return "cannot open the display " + std::string(x11) + ": no X server there lets us in";
+  folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
+  return std::any_of(folders.begin(), folders.end(),
+                     [&](const std::string& folder) { return isFile(folder + "/" + file); });
+}
+
+// Qt's own default when nothing is named: Wayland first where a Wayland session is, except on
+// GNOME, then X11.
+std::string defaultPlatforms() {
+  const bool waylandSession =
+      !environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland";
+  std::string desktop =
+      environment("XDG_CURRENT_DESKTOP") + ":" + environment("XDG_SESSION_DESKTOP");
+  std::transform(desktop.begin(), desktop.end(), desktop.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool gnome = desktop.find("gnome") != std::string::npos;
+  return waylandSession && !gnome ? "wayland;xcb" : "xcb";
+}
+
+// libxcb writes a refusing server's reason to stderr; the program says it in its own line.
+bool xServerLetsUsIn(const std::string& display) {
+  std::fflush(stderr);
+  const int savedStderr = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0) dup2(null, STDERR_FILENO);
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  const bool reached = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (savedStderr >= 0) {
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+  }
+  if (null >= 0) close(null);
+  return reached;
+}
+
+// The Wayland library connects to WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR, or
+// to the absolute path it names.
+std::optional<std::string> waylandProblem() {
+  if (!environment("WAYLAND_SOCKET").empty()) return std::nullopt;
+  const std::string named = environment("WAYLAND_DISPLAY");
+  const std::string display = named.empty() ? "wayland-0" : named;
+  const std::string what = named.empty() ? "WAYLAND_DISPLAY is not set" : "no compositor at ";
+  std::string path = display;
+  if (display.front() != '/') {
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return named.empty() ? what : "XDG_RUNTIME_DIR is not set";
+    path = runtime + "/" + display;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return "the path " + path + " is too long";
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const std::string failure = named.empty() ? what : what + path;
+  if (fd < 0) return failure;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
+  const bool reached =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  if (reached) return std::nullopt;
+  return failure;
+}
+
+// Why the one platform cannot show a window, or nullopt when it can.
+std::optional<std::string> platformProblem(const std::string& name, const DisplayChoice& choice) {
+  const bool x11 = name == "xcb";
+  const bool wayland = name.starts_with("wayland");
+  // Platforms that draw without a display server of their own (offscreen, minimal, vnc, linuxfb,
+  // eglfs...): usable when Qt has them.
+  if (!pluginInstalled(name, choice)) {
+    if (wayland) return "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+    return "Qt has no platform of that name";
+  }
+  if (x11) {
+    const std::string display =
+        choice.x11Display.empty() ? environment("DISPLAY") : choice.x11Display;
+    if (display.empty()) return "DISPLAY is not set";
+    if (!xServerLetsUsIn(display)) return "no X server at " + display + " lets us in";
+  } else if (wayland) {
+    return waylandProblem();
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> displayProblem(const DisplayChoice& choice) {
+  std::string platforms = choice.platform;
+  if (platforms.empty()) platforms = environment("QT_QPA_PLATFORM");
+  if (platforms.empty()) platforms = defaultPlatforms();
+  std::string reasons;
+  const auto entries = split(platforms, ';');
+  for (const auto& entry : entries) {
+    // An entry may carry the platform's arguments after a colon: "xcb:foo=bar".
+    std::string name = entry.substr(0, entry.find(':'));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.empty()) continue;
+    const auto problem = platformProblem(name, choice);
+    if (!problem) return std::nullopt;
+    if (!reasons.empty()) reasons += "; ";
+    reasons += name + ": " + *problem;
+  }
+  if (reasons.empty())
+    return "cannot open a display: no platform is named in \"" + platforms + "\"";
+  return "cannot open a display (" + reasons + ")";
 }
 
 }  // namespace snl::screens

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Qt aborts with a core dump when it cannot open a display; the program looks first.
+// Qt aborts with a core dump when no platform it is given can open a display; the program looks
+// first, the way Qt chooses: the platforms of `-platform` or QT_QPA_PLATFORM, a `;`-separated
+// list tried in order, the first usable one winning.
 #pragma once
 
 #include <optional>
@@ -10,7 +12,14 @@
 
 namespace snl::screens {
 
-// Why no window can be shown here, or nullopt when a display is there to use.
-std::optional<std::string> displayProblem();
+// What the command line says about the display; empty: not given.
+struct DisplayChoice {
+  std::string platform;            // -platform: a list such as "wayland;xcb"
+  std::string platformPluginPath;  // -platformpluginpath
+  std::string x11Display;          // -display: the X11 display, in place of DISPLAY
+};
+
+// Why no window can be shown here, as one line, or nullopt when a listed platform can show one.
+std::optional<std::string> displayProblem(const DisplayChoice& choice = {});
 
 }  // namespace snl::screens

@@ -4,11 +4,15 @@
 
 #include "message_box.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "texts.h"
@@ -65,7 +69,8 @@ class GameMessageBox : public QMessageBox {
   // Qt leaves room for the title in its own title font only; a window manager draws it in a
   // font of its own beside its buttons, and cuts a title that does not fit.
   void widenForTitle() {
-    const int needed = fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom;
+    const int needed = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
+                                waylandTitleWidth(windowTitle()));
     if (width() >= needed || layout() == nullptr) return;
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed)
                                                      : layout()->totalMinimumSize().height();
@@ -74,6 +79,20 @@ class GameMessageBox : public QMessageBox {
   }
 
   static constexpr int kTitleRoom = 200;
+
+  // On Wayland, Qt draws the title bar itself: the title in the application's font at 14 px,
+  // placed as if it were as wide as in the application's own size and centred on the window,
+  // clipped at the icon on the left and at the three buttons, 77 px from the right edge. The
+  // box is made wide enough for the title's right end to clear the buttons, with room to spare.
+  static int waylandTitleWidth(const QString& title) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
+    QFont decorationFont = QApplication::font();
+    decorationFont.setPixelSize(14);
+    const int drawn = QFontMetrics(decorationFont).horizontalAdvance(title);
+    const int placed = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    return 2 * drawn - placed + 2 * kWaylandButtonsRoom;
+  }
+  static constexpr int kWaylandButtonsRoom = 90;
 };
 
 // A box of the parent's that is free, or a new one that the parent will own.

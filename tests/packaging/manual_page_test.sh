@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The manual page typesets without a single warning from man or groff, and the typeset page
-# tells what a player and a packager look for: the sections, every key of the game, and the
-# environment that chooses the display.
+# tells what a player and a packager look for: the sections, every key of the game, the
+# options, and the environment that chooses the display.
 # Usage: manual_page_test.sh PAGE
 set -uo pipefail
 page=$1
@@ -27,7 +27,13 @@ done
 for key in F2 F3 Tab "Enter, space"; do
   grep -qE "^ +$key( |$)" <<<"$text" || fail "the key $key is not described"
 done
-grep -q "takes no options" <<<"$text" || fail "the page does not say that there are no options"
+# The options, each at the start of its entry, and the exit status of a refused command line.
+for option in "-h, --help" "-v, --version" "-platform name" "-display display" "-style style" \
+  "-qwindowtitle title"; do
+  grep -qE "^ +$option( |$)" <<<"$text" || fail "the option $option is not described"
+done
+flat=$(tr -s ' \n' '  ' <<<"$text")
+[[ $flat == *"2 for an unknown option"* ]] || fail "the exit status of a refused option is missing"
 for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; do
   grep -qE "^ +$variable$" <<<"$text" || fail "the environment variable $variable is not described"
 done

@@ -5,13 +5,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Started where no window can be shown, the program says so in one line and exits with status 1,
-# whether no display is named at all or the one named has no X server behind it.
+# whether no display is named at all or the one named has no X server behind it, named by the
+# environment or on the command line.
 # Usage: no_display_test.sh path/to/snakes-and-ladders
 set -uo pipefail
 program=$1
 failures=0
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+# A runtime folder of its own: no Wayland compositor's socket (wayland-0) of the desktop in it.
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$err" "$XDG_RUNTIME_DIR"' EXIT
 
 check() {
   local what=$1 status=$2
@@ -33,16 +37,27 @@ ulimit -c 0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2> "$err" > /dev/null
 check "no display" $?
 
-# A display number with no server: no socket and no lock file. Far above the numbers that
-# xvfb-run and other tests running meanwhile take.
+# A display number with no server: no socket, no lock file and no abstract socket (shared with
+# every root on the machine). Far above the numbers that xvfb-run and other tests running
+# meanwhile take.
 free_display() {
   local n=$(( 2000 + RANDOM % 5000 ))
-  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] ||
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
+    n=$((n + 1))
+  done
   echo "$n"
 }
 n=$(free_display)
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$n" timeout 20 "$program" 2> "$err" > /dev/null
 check "DISPLAY=:$n with no server" $?
+# The same through a list of platforms and through the command line.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM="wayland;xcb" DISPLAY=":$n" timeout 20 "$program" \
+  2> "$err" > /dev/null
+check "QT_QPA_PLATFORM=\"wayland;xcb\", DISPLAY=:$n with no server" $?
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" -platform xcb \
+  -display ":$n" 2> "$err" > /dev/null
+check "-platform xcb -display :$n with no server" $?
 
 # A server that is there but refuses us: it wants a cookie we do not have.
 if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
