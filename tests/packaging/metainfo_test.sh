@@ -8,12 +8,13 @@
 # it names the developer both ways (<developer id> with its <name>, and AppStream 0.16's
 # <developer_name>); its Qt <translation> points at installed .qm files, one for each language;
 # it has a summary of at most 35 characters (Flathub's limit) in English and in each language;
-# and a homepage when one is expected.
-# Usage: metainfo_test.sh PREFIX APP_ID HOMEPAGE LANGUAGES
+# a homepage when one is expected; and a display requirement no larger than the shorter side of
+# the smallest screen the screen tests lay the game out on.
+# Usage: metainfo_test.sh PREFIX APP_ID HOMEPAGE LANGUAGES SMALLEST_SCREEN_JSON
 #   PREFIX holds share/; HOMEPAGE is the homepage it must name, or empty for none;
 #   LANGUAGES is a list such as "de el es fr it pt_BR".
 set -euo pipefail
-prefix=$1 id=$2 homepage=$3 languages=$4
+prefix=$1 id=$2 homepage=$3 languages=$4 smallest=$5
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 # Characters, not bytes, are counted.
 export LC_ALL=C.UTF-8
@@ -64,6 +65,17 @@ done
 
 if [[ -n $homepage ]]; then
   grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "no homepage $homepage"
+fi
+
+# The smallest screen the game fits, as a store filters by it: the shorter side of the tested
+# netbook screen, so that the promise is the one the scaling tests keep.
+side=$(python3 -c 'import json,sys; s=json.load(open(sys.argv[1]))["screens"][0]; print(min(s["width"], s["height"]))' "$smallest")
+length=$(tr '\n' ' ' <"$metainfo" |
+  sed -n 's:.*<requires>[[:space:]]*<display_length compare="ge">\([0-9]*\)</display_length>.*:\1:p')
+if [[ -z $length ]]; then
+  fail "no <requires><display_length compare=\"ge\">"
+elif ((length != side)); then
+  fail "the metainfo requires a display of $length px, the smallest screen tested has $side"
 fi
 
 ((failures == 0)) || exit 1

@@ -28,7 +28,8 @@ id=$(sed -n 's/^SNL_APP_ID:[A-Z]*=//p' "$build/CMakeCache.txt")
 tree=$build/package/contents
 rm -rf "$tree"
 dpkg-deb -x "$deb" "$tree"
-bash "$here/metainfo_test.sh" "$tree/usr" "$id" "$homepage" "$languages"
+bash "$here/metainfo_test.sh" "$tree/usr" "$id" "$homepage" "$languages" \
+  "$here/../screens/screen-1024x600.json"
 status=0
 bash "$here/compose_test.sh" "$tree" /usr "$id" "$build/package/compose" "$languages" || status=$?
 # Without compose the rest still counts; the compose test of the install says it is skipped.
