@@ -28,9 +28,9 @@ class TickCounter {
  public:
   explicit TickCounter(screens::BoardScreen& board) {
     for (int t = 0; t < kTimerCount; ++t) {
-      connections_.push_back(QObject::connect(&timerOf(board, static_cast<Timer>(t)),
-                                              &QTimer::timeout,
-                                              [this, t] { ++ticks_[static_cast<std::size_t>(t)]; }));
+      connections_.push_back(
+          QObject::connect(&timerOf(board, static_cast<Timer>(t)), &QTimer::timeout,
+                           [this, t] { ++ticks_[static_cast<std::size_t>(t)]; }));
     }
   }
   ~TickCounter() {
@@ -45,7 +45,8 @@ class TickCounter {
     QString out;
     for (int t = 0; t < kTimerCount; ++t) {
       const int n = ticks_[static_cast<std::size_t>(t)];
-      if (n > 0) out += QStringLiteral("%1 x%2 ").arg(timerName(static_cast<Timer>(t)).data()).arg(n);
+      if (n > 0)
+        out += QStringLiteral("%1 x%2 ").arg(timerName(static_cast<Timer>(t)).data()).arg(n);
     }
     return out;
   }
