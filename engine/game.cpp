@@ -18,11 +18,10 @@ bool settled(int place) {
   return kind == Square::none || kind == Square::plain;
 }
 
+// The movers are the first four timers, in seat order (checked beside the seat table).
 const Seat* moverSeat(Timer timer) {
-  for (const Seat& seat : seats()) {
-    if (seat.mover == timer) return &seat;
-  }
-  return nullptr;
+  const auto i = static_cast<std::size_t>(timer);
+  return i < seats().size() ? &seats()[i] : nullptr;
 }
 
 }  // namespace

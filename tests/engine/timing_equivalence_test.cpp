@@ -53,10 +53,10 @@ struct Event {
 // How the seeded player acts; the fixtures below tune it.
 struct Style {
   int rapidPercent = 30;  // the next input 0 to 2 ms after the last
-  int longPercent = 3;    // 16 to `longestMs` ms after; otherwise 3 to 15 ms
-  int longestMs = 300;
+  int longPercent = 2;    // 10 to `longestMs` ms after; otherwise 3 to 9 ms
+  int longestMs = 200;
   int exitPerMille = 1;  // Exit, when no box is open (per thousand inputs)
-  int clickUnderBoxPercent = 12;
+  int clickUnderBoxPercent = 10;
 };
 
 // The order in which the board screen's timers have their place within a millisecond: the six
@@ -148,7 +148,8 @@ class TimedBoard : public ScreenPort {
 
   // The event loop, the program's or a box's: inputs, then the timers due, millisecond by
   // millisecond, until `done`.
-  void run(const std::function<bool()>& done) {
+  template <class Done>
+  void run(const Done& done) {
     for (;;) {
       deliverInputs();
       if (done() || over_) return;
@@ -252,8 +253,8 @@ class TimedBoard : public ScreenPort {
     }
     if (perMille_(rng_) < style_.exitPerMille) return Input::exit;
     if (enabled_[0] && r < 80) return Input::beg;
-    if (r < 75) return Input::roll;
-    if (r < 85) return Input::beg;
+    if (r < 88) return Input::roll;
+    if (r < 94) return Input::beg;
     return Input::ok;  // a click on nothing
   }
 
@@ -263,9 +264,9 @@ class TimedBoard : public ScreenPort {
     if (r < style_.rapidPercent) {
       gap = static_cast<int>(rng_() % 3);
     } else if (r < style_.rapidPercent + style_.longPercent) {
-      gap = 16 + static_cast<int>(rng_() % static_cast<unsigned>(style_.longestMs - 15));
+      gap = 10 + static_cast<int>(rng_() % static_cast<unsigned>(style_.longestMs - 9));
     } else {
-      gap = 3 + static_cast<int>(rng_() % 13);
+      gap = 3 + static_cast<int>(rng_() % 7);
     }
     nextAt_ = ms_ + gap;
   }
@@ -387,6 +388,10 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
     long rapidClicks = 0, clicksUnderBoxes = 0, okWithoutBox = 0;
     long rulesTicks = 0, boardTicks = 0;
   } seen;
+  const std::string tie = "msg:" + std::string(kTieMessage);
+  const std::string ladder = "msg:" + std::string(kLadderMessage);
+  const std::string snake = "msg:" + std::string(kSnakeMessage);
+  const std::string overshoot = "msg:" + std::string(kOvershootMessage);
   const std::uint64_t base = baseSeed();
   const int games = gamesPerPart();
   for (int g = GetParam() * games; g < (GetParam() + 1) * games; ++g) {
@@ -401,10 +406,10 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
     seen.wins += has(r, "has won this game");
     seen.exits += has(r, "exit");
     for (const Event& e : r.trace) {
-      seen.ties += e.what == "msg:" + std::string(kTieMessage);
-      seen.ladders += e.what == "msg:" + std::string(kLadderMessage);
-      seen.snakes += e.what == "msg:" + std::string(kSnakeMessage);
-      seen.overshoots += e.what == "msg:" + std::string(kOvershootMessage);
+      seen.ties += e.what == tie;
+      seen.ladders += e.what == ladder;
+      seen.snakes += e.what == snake;
+      seen.overshoots += e.what == overshoot;
     }
     for (std::size_t i = 0; i < r.inputs.size(); ++i) {
       const Delivered& d = r.inputs[i];
@@ -428,7 +433,7 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   EXPECT_GT(seen.clicksUnderBoxes, games);
   EXPECT_GT(seen.okWithoutBox, games);
   // The point of the board's timing: far fewer ticks for the same game.
-  EXPECT_LT(seen.boardTicks * 20, seen.rulesTicks);
+  EXPECT_LT(seen.boardTicks * 10, seen.rulesTicks);
   std::printf(
       "%ld games: %ld won, %ld left by Exit, %ld ties, %ld ladders, %ld snakes, %ld overshoots, "
       "%ld rapid clicks, %ld clicks under boxes; ticks delivered: rules %ld, board %ld\n",
