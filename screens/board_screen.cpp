@@ -105,6 +105,9 @@ BoardScreen::BoardScreen(Program& program, int players)
     if (accepting()) game_->click(Button::roll);
   });
 
+  pl_->setText(players == 0 ? QString() : QString::number(players));
+  pl_->setAccessibleName(texts::kPlayersCount.shown().arg(pl_->text()));
+
   for (int i = 0; i < kTimerCount; ++i) {
     auto timer = std::make_unique<QTimer>();
     const auto which = static_cast<Timer>(i);
@@ -120,8 +123,6 @@ BoardScreen::BoardScreen(Program& program, int players)
   // The timers exist before the game, which parks those that have nothing to do yet.
   clock_.start();
   game_ = std::make_unique<Game>(port_, players);
-  pl_->setText(players == 0 ? QString() : QString::number(players));
-  pl_->setAccessibleName(texts::kPlayersCount.shown().arg(pl_->text()));
   for (Timer t : kTimersFromTheStart) port_.startTimer(t);
 }
 
@@ -173,7 +174,7 @@ void BoardScreen::Port::parkTimer(Timer t) {
 
 void BoardScreen::Port::wakeTimer(Timer t) {
   screen_.parked_[static_cast<std::size_t>(t)] = false;
-  if (!screen_.program_.ended()) screen_.applyTimer(t, false);
+  screen_.applyTimer(t, false);
 }
 
 std::int64_t BoardScreen::Port::now() const {
