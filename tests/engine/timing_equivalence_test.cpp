@@ -26,7 +26,6 @@
 
 #include "board_geometry.h"
 #include "game.h"
-#include "game_access.h"
 #include "piece_movers.h"
 #include "rule_table.h"
 #include "start_order.h"
@@ -292,9 +291,6 @@ class TimedBoard : public ScreenPort {
   std::array<bool, 4> visible_{true, true, true, true};
 };
 
-// A position to start from, written before the first millisecond.
-using Setup = std::function<void(GameState&)>;
-
 struct Played {
   std::vector<Event> trace;
   std::vector<Delivered> inputs;
@@ -305,11 +301,10 @@ struct Played {
 };
 
 Played playOne(Timing timing, int players, std::uint64_t seed, const Style& style,
-               const Setup& setup, const std::vector<Delivered>* script, std::int64_t endedAt = 0) {
+               const std::vector<Delivered>* script, std::int64_t endedAt = 0) {
   TimedBoard board(timing, seed, style);
   if (script != nullptr) board.replay(*script, endedAt);
   Game game(board, players);
-  if (setup) setup(GameAccess::state(game));
   board.play(game);
   return {std::move(board.trace), std::move(board.inputs),
           game.state(),           board.ticks,
@@ -354,11 +349,11 @@ struct Pair {
   std::string difference;
 };
 
-Pair playBoth(int players, std::uint64_t seed, const Style& style = {}, const Setup& setup = {}) {
+Pair playBoth(int players, std::uint64_t seed, const Style& style = {}) {
   Pair pair;
-  pair.rules = playOne(Timing::rules, players, seed, style, setup, nullptr);
+  pair.rules = playOne(Timing::rules, players, seed, style, nullptr);
   const std::int64_t endedAt = pair.rules.trace.empty() ? 0 : pair.rules.trace.back().ms;
-  pair.board = playOne(Timing::board, players, seed, style, setup, &pair.rules.inputs, endedAt);
+  pair.board = playOne(Timing::board, players, seed, style, &pair.rules.inputs, endedAt);
   pair.difference = difference(pair.rules, pair.board);
   return pair;
 }
@@ -626,11 +621,10 @@ TEST_P(SpecialCases, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   const Fixture& f = GetParam();
   // The first seeded game that shows the case.
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
-    const Played rules = playOne(Timing::rules, f.players, seed, f.style, {}, nullptr);
+    const Played rules = playOne(Timing::rules, f.players, seed, f.style, nullptr);
     if (!f.shows(rules)) continue;
     const std::int64_t endedAt = rules.trace.empty() ? 0 : rules.trace.back().ms;
-    const Played board =
-        playOne(Timing::board, f.players, seed, f.style, {}, &rules.inputs, endedAt);
+    const Played board = playOne(Timing::board, f.players, seed, f.style, &rules.inputs, endedAt);
     const std::string diff = difference(rules, board);
     EXPECT_TRUE(diff.empty()) << "seed " << seed << ": " << diff;
     EXPECT_TRUE(f.shows(board));
