@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -598,11 +599,12 @@ const Fixture kFixtures[] = {
        const std::size_t e = find(r, "exit");
        return e != std::string::npos && e > 0 && r.trace[e - 1].what.starts_with("face");
      }},
-    {"Exit in the millisecond the roll ends, the piece not yet moved", 2, leaving(),
+    {"Exit in the millisecond after a race roll ended and its piece moved", 2, leaving(),
      [](const Played& r) {
        const std::size_t e = find(r, "exit");
-       return e != std::string::npos && e > 0 && r.trace[e - 1].what == "roll on" &&
-              r.trace[e].ms - r.trace[e - 1].ms <= 1;
+       if (e == std::string::npos || e < 2 || !r.trace[e - 1].what.starts_with("move"))
+         return false;
+       return r.trace[e - 2].what == "roll on" && r.trace[e].ms - r.trace[e - 2].ms <= 1;
      }},
     {"the win, then the closing message, then the end and nothing after",
      4,
@@ -635,7 +637,18 @@ TEST_P(SpecialCases, AreTheSameOnTheBoardsTimingAsOnTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SpecialCases, ::testing::ValuesIn(kFixtures),
                          [](const ::testing::TestParamInfo<Fixture>& info) {
-                           return "case" + std::to_string(info.index);
+                           // The description up to its first comma, colon or bracket, in
+                           // CamelCase: AnOvershootTo103, ExitDuringTheRollsTenFrames.
+                           std::string name;
+                           bool capital = true;
+                           for (const char* c = info.param.name; *c != '\0'; ++c) {
+                             if (*c == ',' || *c == ':' || *c == '(') break;
+                             if (*c == ' ' || *c == '-') capital = true;
+                             if (std::isalnum(static_cast<unsigned char>(*c)) == 0) continue;
+                             name += capital ? static_cast<char>(std::toupper(*c)) : *c;
+                             capital = false;
+                           }
+                           return name;
                          });
 
 }  // namespace
