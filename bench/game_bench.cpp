@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Figures of the real game, in this process, on whatever display Qt is given (run under Xvfb).
-//   game_bench board [seconds]   four-player board screen before "Let's Start!": die counter
-//                                steps per second, CPU time per wall second, peak resident memory
+//   game_bench screens [seconds] each screen left alone (title, player count, the four-player
+//                                board before "Let's Start!", in the contest, between rolls, with
+//                                a box open) and the board during a game of rolls: wake-ups and
+//                                CPU time per wall second; paints of the idle board; peak memory
 //   game_bench roll [rolls]      time from the click of "Roll the Die!" to the end-of-roll
 //                                message, every box answered at once; median and spread
 //   game_bench hold              four-player board screen before "Let's Start!", until killed
@@ -37,7 +39,6 @@
 using namespace snl;
 using namespace snl::screens;
 using snl::testing::gameOf;
-using snl::testing::timerOf;
 
 namespace {
 
@@ -60,31 +61,89 @@ void wait(int ms) {
   loop.exec();
 }
 
-int boardFigures(double seconds) {
+void printCost(const char* where, const bench::Cost& cost) {
+  std::printf("screen %s wakeups_per_s %.1f\n", where, cost.wakeupsPerSecond);
+  std::printf("screen %s cpu_per_s %.4f\n", where, cost.cpuPerSecond);
+}
+
+// Clicks "Roll the Die!" whenever a roll can start, every box answered at once, until `rolls`
+// rolls have ended or the game is over.
+void playRolls(Program& program, BoardScreen* board, int rolls, int pauseMs) {
+  auto* roll = board->findChild<QPushButton*>(QStringLiteral("roll"));
+  const Game& game = gameOf(*board);
+  int done = 0;
+  while (done < rolls && !program.ended() && !game.over()) {
+    if (!roll->isEnabled() || testing::runningOf(*board, Timer::rollit) ||
+        testing::runningOf(*board, Timer::timcheck) || game.moveUnresolved() ||
+        game.decisionPending()) {
+      wait(1);
+      continue;
+    }
+    QTest::mouseClick(roll, Qt::LeftButton);
+    ++done;
+    if (pauseMs > 0) wait(pauseMs);
+  }
+}
+
+// Each screen left alone for `seconds`, then the board during a game: wake-ups (voluntary
+// context switches of every thread) and CPU seconds per wall second.
+int screenFigures(double seconds) {
   answerAtOnce();
   Program program;
   QTimer::singleShot(0, [&] {
-    BoardScreen* board = testing::walkToBoard(program, 4);
-    if (!QTest::qWaitForWindowExposed(board)) std::printf("game board_not_exposed 1\n");
-    wait(1000);
-    long steps = 0;
-    auto counting =
-        QObject::connect(&timerOf(*board, Timer::timer2), &QTimer::timeout, [&] { ++steps; });
-    const int before = gameOf(*board).state().dice;
-    QElapsedTimer clock;
-    clock.start();
-    wait(static_cast<int>(seconds * 1000));
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    QObject::disconnect(counting);
-    // Each step moves the counter on by one: the count and the counter must agree.
-    const bool agrees = (before - 1 + steps) % 6 + 1 == gameOf(*board).state().dice;
-    std::printf("game die_steps_per_s %.1f%s\n", static_cast<double>(steps) / elapsed,
-                agrees ? "" : " (counter disagrees with the count!)");
+    TitleScreen* title = testing::skipIntro(program);
+    if (title == nullptr || !QTest::qWaitForWindowExposed(title)) std::printf("no title\n");
+    wait(500);
+    printCost("title", bench::idleCost(seconds));
+    testing::play(program);
+    wait(500);
+    printCost("player_count", bench::idleCost(seconds));
+    BoardScreen* board = testing::confirm(program, 4);
+    if (board == nullptr || !QTest::qWaitForWindowExposed(board)) std::printf("no board\n");
+    wait(500);
+    printCost("board_before_start", bench::idleCost(seconds));
+    // The title screen's blink goes on behind the board (the rules never switch it off): the
+    // board's own cost is what is left without it.
+    if (QTimer& blink = testing::timerOf(*title); blink.isActive()) {
+      blink.stop();
+      printCost("board_without_title_blink", bench::idleCost(seconds));
+      blink.start();
+    }
     PaintCounter paints;
     board->window()->installEventFilter(&paints);
     for (QWidget* child : board->findChildren<QWidget*>()) child->installEventFilter(&paints);
-    std::printf("game idle_cpu_per_s %.4f\n", bench::cpuPerWallSecond(seconds));
-    std::printf("game idle_paints_per_s %.1f\n", static_cast<double>(paints.count) / seconds);
+    QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("beg")), Qt::LeftButton);
+    wait(500);
+    paints.count = 0;
+    printCost("board_contest_open", bench::idleCost(seconds));
+    std::printf("screen board_idle paints_per_s %.1f\n",
+                static_cast<double>(paints.count) / seconds);
+    playRolls(program, board, 12, 0);
+    wait(500);
+    printCost("board_between_rolls", bench::idleCost(seconds));
+    // A box left open: the next roll's announcement, unanswered for a while.
+    setMessageObserver([&](QMessageBox* box) {
+      printCost("board_box_open", bench::idleCost(seconds));
+      answerAtOnce();
+      box->button(QMessageBox::Ok)->click();
+    });
+    playRolls(program, board, 1, 0);
+    wait(500);
+    // A game going on: a roll every 300 ms, its boxes answered at once.
+    const double cpuBefore = bench::cpuSeconds();
+    const long switchesBefore = bench::voluntarySwitches();
+    QElapsedTimer wall;
+    wall.start();
+    int rolls = 0;
+    while (wall.elapsed() < static_cast<qint64>(seconds * 1000) && !gameOf(*board).over()) {
+      playRolls(program, board, 1, 300);
+      ++rolls;
+    }
+    const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    printCost("board_game_of_rolls",
+              {static_cast<double>(bench::voluntarySwitches() - switchesBefore) / elapsed,
+               (bench::cpuSeconds() - cpuBefore) / elapsed});
+    std::printf("screen board_game_of_rolls rolls %d\n", rolls);
     std::printf("game peak_rss_kib %ld\n", bench::peakResidentKib());
     std::printf("game rss_kib %ld\n", bench::statusKib("VmRSS"));
     program.end();
@@ -162,5 +221,5 @@ int main(int argc, char** argv) {
     return QApplication::exec();
   }
   if (std::strcmp(what, "roll") == 0) return rollFigures(argc > 2 ? std::atoi(argv[2]) : 100);
-  return boardFigures(argc > 2 ? std::atof(argv[2]) : 5.0);
+  return screenFigures(argc > 2 ? std::atof(argv[2]) : 5.0);
 }

@@ -5,6 +5,7 @@
 // Small measuring helpers the benchmark programs share.
 #pragma once
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +32,48 @@ inline double cpuPerWallSecond(double seconds) {
   QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
   loop.exec();
   return (cpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+}
+
+// Voluntary context switches of every thread of this process so far: each is a wake-up after the
+// thread slept (in poll, on a timer or an event), read from /proc/self/task/*/status.
+inline long voluntarySwitches() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return -1;
+  long total = 0;
+  while (const dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    char path[300];
+    std::snprintf(path, sizeof path, "/proc/self/task/%s/status", task->d_name);
+    std::FILE* f = std::fopen(path, "r");
+    if (f == nullptr) continue;
+    char line[256];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      if (std::strncmp(line, "voluntary_ctxt_switches:", 24) == 0) total += std::atol(line + 24);
+    }
+    std::fclose(f);
+  }
+  closedir(tasks);
+  return total;
+}
+
+struct Cost {
+  double wakeupsPerSecond;
+  double cpuPerSecond;
+};
+
+// Runs the event loop for `seconds` of wall time: wake-ups and CPU seconds per wall second. The
+// one timer that ends the wait adds a single wake-up.
+inline Cost idleCost(double seconds) {
+  QElapsedTimer wall;
+  const double cpuBefore = cpuSeconds();
+  const long switchesBefore = voluntarySwitches();
+  wall.start();
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec();
+  const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  return {static_cast<double>(voluntarySwitches() - switchesBefore) / elapsed,
+          (cpuSeconds() - cpuBefore) / elapsed};
 }
 
 // A field of /proc/self/status in KiB (VmHWM is the peak resident memory, VmRSS the current).

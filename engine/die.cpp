@@ -21,6 +21,7 @@ std::string endOfRollMessage(int value) {
 void Game::timer2Tick() {
   TickScope scope(*this, Timer::timer2);
   if (!scope) return;
+  syncCounter();
   state_.dice = nextDieValue(state_.dice);
 }
 
@@ -39,6 +40,7 @@ void Game::rollClick() {
 void Game::rollitTick() {
   TickScope scope(*this, Timer::rollit);
   if (!scope) return;
+  syncCounter();
   port_.showDieFace(state_.dice);
   ++state_.scnds;
   if (state_.scnds < kRollFrames) return;

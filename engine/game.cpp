@@ -6,12 +6,31 @@
 
 #include <algorithm>
 
+#include "die.h"
 #include "rule_table.h"
 
 namespace snl {
+namespace {
 
-Game::Game(ScreenPort& port, int players) : port_(port) {
+// Where a mover's work ends: a place that is no square or a plain square, once drawn.
+bool settled(int place) {
+  const Square kind = lookup(place).kind;
+  return kind == Square::none || kind == Square::plain;
+}
+
+// The movers are the first four timers, in seat order (checked beside the seat table).
+const Seat* moverSeat(Timer timer) {
+  const auto i = static_cast<std::size_t>(timer);
+  return i < seats().size() ? &seats()[i] : nullptr;
+}
+
+}  // namespace
+
+// The board screen starts `timer2` with the board, right after the game: the counter counts
+// from here. Nothing has moved yet, so the movers and the counter's timer are parked at once.
+Game::Game(ScreenPort& port, int players) : port_(port), counterSince_(port.now()) {
   state_.pl = players;
+  rescheduleAll();
 }
 
 Game::TickScope::TickScope(Game& game, Timer timer)
@@ -23,7 +42,73 @@ Game::TickScope::TickScope(Game& game, Timer timer)
 }
 
 Game::TickScope::~TickScope() {
-  if (entered_) game_.busy_[index(timer_)] = false;
+  if (!entered_) return;
+  game_.busy_[index(timer_)] = false;
+  // Every branch of a mover's tick leaves its piece drawn on its place; only a rule still to
+  // apply (103 lands on the snake's head at 97) gives it more to do.
+  if (const Seat* seat = moverSeat(timer_)) {
+    game_.moverDue_[index(seat->piece)] = !settled(game_.state_.*seat->place);
+  }
+  if (timer_ == Timer::timstr) game_.timstrDue_ = false;
+  game_.reschedule(timer_);
+}
+
+bool Game::hasWork(Timer timer) const {
+  if (busy_[index(timer)]) return false;
+  switch (timer) {
+    case Timer::timer2:
+      return false;  // the clock counts for it
+    case Timer::timstr:
+      return timstrDue_;
+    case Timer::timcheck:
+    case Timer::rollit:
+      return true;  // they run only while they have work
+    case Timer::redm:
+    case Timer::bluem:
+    case Timer::yelm:
+    case Timer::grem:
+      return moverDue_[index(moverSeat(timer)->piece)];
+  }
+  return true;
+}
+
+void Game::reschedule(Timer timer) {
+  if (ended_) return;
+  const bool park = !hasWork(timer);
+  if (park == parked_[index(timer)]) return;
+  parked_[index(timer)] = park;
+  if (park) {
+    port_.parkTimer(timer);
+  } else {
+    port_.wakeTimer(timer);
+  }
+}
+
+void Game::rescheduleAll() {
+  for (int t = 0; t < kTimerCount; ++t) reschedule(static_cast<Timer>(t));
+}
+
+void Game::placeChanged(const Seat& seat) {
+  moverDue_[index(seat.piece)] = true;
+  reschedule(seat.mover);
+}
+
+void Game::lookAgain() {
+  moverDue_.fill(true);
+  timstrDue_ = true;
+  rescheduleAll();
+}
+
+int Game::counter() const {
+  if (ended_ || !port_.timerRunning(Timer::timer2)) return state_.dice;
+  return advanceDie(state_.dice, port_.now() - counterSince_);
+}
+
+void Game::syncCounter() {
+  if (ended_ || !port_.timerRunning(Timer::timer2)) return;
+  const std::int64_t now = port_.now();
+  state_.dice = advanceDie(state_.dice, now - counterSince_);
+  counterSince_ = now;
 }
 
 bool Game::clickable(Button button) const {
@@ -73,17 +158,28 @@ void Game::click(Button button) {
 bool Game::message(std::string_view text) {
   if (ended_) return false;
   ++openMessages_;
+  // The handlers that wait on this box drop their timers' ticks until it closes.
+  rescheduleAll();
   port_.showMessage(text);
   --openMessages_;
   return !ended_;
 }
 
 void Game::start(Timer timer) {
-  if (!ended_) port_.startTimer(timer);
+  if (ended_) return;
+  if (timer == Timer::timer2) {
+    syncCounter();
+    port_.startTimer(timer);
+    counterSince_ = port_.now();
+    return;
+  }
+  port_.startTimer(timer);
 }
 
 void Game::stop(Timer timer) {
-  if (!ended_) port_.stopTimer(timer);
+  if (ended_) return;
+  if (timer == Timer::timer2) syncCounter();  // the counter stops at its value now
+  port_.stopTimer(timer);
 }
 
 void Game::enable(Button button, bool on) {
@@ -93,7 +189,10 @@ void Game::enable(Button button, bool on) {
 }
 
 void Game::placeOn(Piece piece, int square) {
-  if (!ended_) port_.placePiece(piece, port_.anchor(square));
+  if (ended_) return;
+  port_.placePiece(piece, port_.anchor(square));
+  timstrDue_ = true;
+  reschedule(Timer::timstr);
 }
 
 void Game::endProgram() {

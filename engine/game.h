@@ -8,11 +8,13 @@
 //   turn_cycle.cpp    begClick, afterRoll (a roll stored or added, the turn passed on)
 //   start_order.cpp   timcheckTick (the start-order decision)
 //   piece_movers.cpp  moverTick (a piece drawn on its square, ladders, snakes, the win), timstrTick
-//   game.cpp          tick and click (routing), the busy flags, and the port seen through the end
+//   game.cpp          tick and click (routing), the busy flags, which timers have work (parking),
+//                     the counter read from the clock, and the port seen through the end
 // docs/design.md follows a roll through them.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game_state.h"
@@ -45,7 +47,10 @@ class Game {
   void tick(Timer timer);
   void click(Button button);
 
+  // The record as the handlers left it. Its `dice` is written whenever the game reads the
+  // counter (a frame of the roll, the end of a roll); `counter()` is the counter's value now.
   [[nodiscard]] const GameState& state() const { return state_; }
+  [[nodiscard]] int counter() const;
 
   [[nodiscard]] bool ended() const { return ended_; }
   // A piece has reached the goal, or the program has ended.
@@ -79,8 +84,21 @@ class Game {
 
   static constexpr std::size_t index(Timer t) { return static_cast<std::size_t>(t); }
   static constexpr std::size_t index(Button b) { return static_cast<std::size_t>(b); }
+  static constexpr std::size_t index(Piece p) { return static_cast<std::size_t>(p); }
 
   [[nodiscard]] bool clickable(Button button) const;
+  // Whether the timer's next tick could change anything: a timer without work, or one whose
+  // handler waits on a box (its ticks are dropped), is parked; the others are woken.
+  [[nodiscard]] bool hasWork(Timer timer) const;
+  void reschedule(Timer timer);
+  void rescheduleAll();
+  // A colour's place changed: its mover has to look at it.
+  void placeChanged(const Seat& seat);
+  // Brings `dice` up to the counter's value now (the time that passed while `timer2` ran).
+  void syncCounter();
+  // Something outside the handlers may change the state (tests): every mover and timstr looks
+  // again.
+  void lookAgain();
   void afterRoll();
   void placeOn(Piece piece, int square);
 
@@ -99,6 +117,14 @@ class Game {
   bool won_ = false;
   int openMessages_ = 0;
   std::array<bool, kTimerCount> busy_{};
+  // What the port was last told: parked or not.
+  std::array<bool, kTimerCount> parked_{};
+  // A mover has a place to look at (changed since its last tick, or a rule still to apply).
+  std::array<bool, 4> moverDue_{};
+  // timstr has pieces to hide: at the start, and after a piece moved.
+  bool timstrDue_ = true;
+  // When `dice` last matched the counter, on the port's clock.
+  std::int64_t counterSince_ = 0;
   std::array<bool, 2> enabled_{true, false};
 };
 

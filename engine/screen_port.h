@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace snl {
@@ -46,9 +47,21 @@ class ScreenPort {
   // A modal box with the text, an OK button, no icon and the program's title; returns on OK.
   virtual void showMessage(std::string_view text) = 0;
 
+  // Starting and stopping are the game's rules: a timer runs from its start to its stop.
   virtual void startTimer(Timer timer) = 0;
   virtual void stopTimer(Timer timer) = 0;
   [[nodiscard]] virtual bool timerRunning(Timer timer) const = 0;
+
+  // A parked timer runs as far as the rules go (timerRunning stays true), but its ticks would
+  // change nothing until it is woken, so the screen need not deliver them. Parking is kept
+  // across a stop and a start; at first no timer is parked.
+  virtual void parkTimer(Timer timer) = 0;
+  virtual void wakeTimer(Timer timer) = 0;
+
+  // Milliseconds of a monotonic clock. While `timer2` runs, the die's counter steps once for
+  // every millisecond that passes on it. A screen that delivers the ticks of `timer2` instead
+  // (the rules' own timing) keeps this clock still.
+  [[nodiscard]] virtual std::int64_t now() const = 0;
 
   virtual void setEnabled(Button button, bool enabled) = 0;
 

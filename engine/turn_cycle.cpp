@@ -41,6 +41,7 @@ void Game::afterRoll() {
     }
   } else if (state_.phase == 2) {
     state_.*seat->place += state_.dice;
+    placeChanged(*seat);
     state_.selected = nextInOrder(state_, seat->colour);
   }
 }

@@ -105,7 +105,6 @@ BoardScreen::BoardScreen(Program& program, int players)
     if (accepting()) game_->click(Button::roll);
   });
 
-  game_ = std::make_unique<Game>(port_, players);
   pl_->setText(players == 0 ? QString() : QString::number(players));
   pl_->setAccessibleName(texts::kPlayersCount.shown().arg(pl_->text()));
 
@@ -121,6 +120,9 @@ BoardScreen::BoardScreen(Program& program, int players)
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
+  // The timers exist before the game, which parks those that have nothing to do yet.
+  clock_.start();
+  game_ = std::make_unique<Game>(port_, players);
   for (Timer t : kTimersFromTheStart) port_.startTimer(t);
   setUpAccessibility(board);
 }
@@ -130,8 +132,19 @@ BoardScreen::~BoardScreen() {
 }
 
 void BoardScreen::stopTimers() {
+  running_.fill(false);
   for (auto& timer : timers_) {
     if (timer) timer->stop();
+  }
+}
+
+void BoardScreen::applyTimer(Timer t, bool restart) {
+  const auto i = static_cast<std::size_t>(t);
+  QTimer& qt = timer(t);
+  if (!running_[i] || parked_[i]) {
+    qt.stop();
+  } else if (restart || !qt.isActive()) {
+    qt.start();
   }
 }
 
@@ -142,17 +155,34 @@ void BoardScreen::Port::showMessage(std::string_view text) {
 }
 
 void BoardScreen::Port::startTimer(Timer t) {
-  if (!screen_.program_.ended()) screen_.timer(t).start();
+  if (screen_.program_.ended()) return;
+  screen_.running_[static_cast<std::size_t>(t)] = true;
+  screen_.applyTimer(t, true);
 }
 
 void BoardScreen::Port::stopTimer(Timer t) {
-  screen_.timer(t).stop();
+  screen_.running_[static_cast<std::size_t>(t)] = false;
+  screen_.applyTimer(t, false);
   // The start-order decision passes the turn as it stops its timer.
   screen_.describeTurn();
 }
 
 bool BoardScreen::Port::timerRunning(Timer t) const {
-  return screen_.timer(t).isActive();
+  return screen_.running_[static_cast<std::size_t>(t)];
+}
+
+void BoardScreen::Port::parkTimer(Timer t) {
+  screen_.parked_[static_cast<std::size_t>(t)] = true;
+  screen_.applyTimer(t, false);
+}
+
+void BoardScreen::Port::wakeTimer(Timer t) {
+  screen_.parked_[static_cast<std::size_t>(t)] = false;
+  screen_.applyTimer(t, false);
+}
+
+std::int64_t BoardScreen::Port::now() const {
+  return screen_.clock_.elapsed();
 }
 
 void BoardScreen::Port::setEnabled(Button button, bool enabled) {

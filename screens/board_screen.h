@@ -7,6 +7,7 @@
 // through there.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +42,9 @@ class BoardScreen : public GameWindow {
     void startTimer(Timer timer) override;
     void stopTimer(Timer timer) override;
     [[nodiscard]] bool timerRunning(Timer timer) const override;
+    void parkTimer(Timer timer) override;
+    void wakeTimer(Timer timer) override;
+    [[nodiscard]] std::int64_t now() const override;
     void setEnabled(Button button, bool enabled) override;
     void showDieFace(int pips) override;
     [[nodiscard]] Point anchor(int square) const override;
@@ -65,6 +69,8 @@ class BoardScreen : public GameWindow {
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
+  // A timer's QTimer is active only while the timer runs and is not parked.
+  void applyTimer(Timer t, bool restart);
 
   std::array<QLabel*, 4> pieces_{};
   std::array<QLabel*, 6> faces_{};
@@ -73,6 +79,9 @@ class BoardScreen : public GameWindow {
   QPushButton* roll_ = nullptr;
   QLabel* pl_ = nullptr;
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
+  std::array<bool, kTimerCount> running_{};
+  std::array<bool, kTimerCount> parked_{};
+  QElapsedTimer clock_;
   Port port_{*this};
   std::unique_ptr<Game> game_;
   // The square each piece's description names (0: at the start), and the last move told.

@@ -5,8 +5,9 @@
 // The die has no random number generator: its value is the counter that timer2 steps every
 // millisecond, read when the roll animation ends. Players who click at random moments over a few
 // seconds therefore get every face equally often, and players who click like a metronome do not.
-// Whole games are played through the engine on a board with a simulated clock: every running
-// timer ticks once per simulated millisecond, also while a message box waits for OK, as on screen.
+// Whole games are played through the engine on a board with a simulated clock that behaves as
+// the board screen does: the counter follows the clock while timer2 runs, and every running timer
+// that has work ticks once per simulated millisecond, also while a message box waits for OK.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -41,6 +42,9 @@ class ClockedBoard : public ScreenPort {
   void startTimer(Timer t) override { running_[index(t)] = true; }
   void stopTimer(Timer t) override { running_[index(t)] = false; }
   [[nodiscard]] bool timerRunning(Timer t) const override { return running_[index(t)]; }
+  void parkTimer(Timer t) override { parked_[index(t)] = true; }
+  void wakeTimer(Timer t) override { parked_[index(t)] = false; }
+  [[nodiscard]] std::int64_t now() const override { return clock_; }
   void setEnabled(Button, bool) override {}
   void showDieFace(int) override {}
   [[nodiscard]] Point anchor(int square) const override { return {square, square}; }
@@ -51,20 +55,34 @@ class ClockedBoard : public ScreenPort {
     running_ = {};
   }
 
-  // Lets `ms` milliseconds pass: each running timer ticks once a millisecond, in the order in
-  // which the board screen starts them.
+  // Lets `ms` milliseconds pass on the clock, as the board screen does: each running timer that
+  // is not parked ticks once a millisecond, in the order in which the board screen starts them;
+  // the counter's timer is parked, the counter follows the clock.
   void advance(int ms) {
     for (int i = 0; i < ms && !ended; ++i) {
+      if (allParked()) {  // nothing would tick: let the rest of the time pass at once
+        clock_ += ms - i;
+        return;
+      }
+      ++clock_;
       for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
                       Timer::timstr, Timer::timcheck, Timer::rollit}) {
-        if (running_[index(t)]) game->tick(t);
+        if (running_[index(t)] && !parked_[index(t)]) game->tick(t);
       }
     }
   }
 
  private:
   static constexpr std::size_t index(Timer t) { return static_cast<std::size_t>(t); }
+  [[nodiscard]] bool allParked() const {
+    for (std::size_t t = 0; t < running_.size(); ++t) {
+      if (running_[t] && !parked_[t]) return false;
+    }
+    return true;
+  }
   std::array<bool, kTimerCount> running_{};
+  std::array<bool, kTimerCount> parked_{};
+  std::int64_t clock_ = 0;
 };
 
 // Plays whole games until `wanted` rolls have been announced; `pause` gives the time from one

@@ -29,6 +29,60 @@ TEST(DieCounter, DoesNotStepWhileItsTimerIsStopped) {
   EXPECT_EQ(t.state().dice, 1);
 }
 
+TEST(DieCounter, AdvancingByStepsIsSteppingThatManyTimes) {
+  for (int dice = 1; dice <= 6; ++dice) {
+    int stepped = dice;
+    for (int steps = 0; steps <= 20; ++steps) {
+      ASSERT_EQ(advanceDie(dice, steps), stepped) << dice << " + " << steps;
+      stepped = nextDieValue(stepped);
+    }
+  }
+  EXPECT_EQ(advanceDie(4, 6'000'000'001LL), 5);  // hours of play
+}
+
+TEST(DieCounter, StepsOnceForEveryMillisecondOnTheClockWhileTimer2Runs) {
+  struct Case {
+    std::int64_t ms;
+    int value;
+  };
+  for (const Case& c :
+       {Case{0, 1}, Case{1, 2}, Case{5, 6}, Case{6, 1}, Case{7, 2}, Case{1000, 5}, Case{1001, 6}}) {
+    Table t(2);
+    t.board.clock = c.ms;
+    EXPECT_EQ(t.game.counter(), c.value) << c.ms;
+    EXPECT_EQ(t.game.state().dice, 1) << "read only when the game needs it";
+    EXPECT_TRUE(t.board.parked[FakeBoard::index(Timer::timer2)]) << "no tick is needed";
+  }
+}
+
+TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
+  Table t(2);
+  t.game.begClick();
+  t.board.clock = 100;
+  t.game.rollClick();
+  std::vector<int> expected;
+  std::vector<int> shown;
+  int underBox = 0;
+  t.board.onMessage = [&](const std::string& text) {
+    if (text.rfind("You got a ", 0) != 0) return;
+    t.board.clock += 250;  // the player reads for a while; the counter is stopped
+    underBox = t.game.counter();
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    t.board.clock += frame % 3;
+    expected.push_back(advanceDie(1, t.board.clock));
+    t.game.rollitTick();
+    shown.push_back(t.board.face);
+  }
+  EXPECT_EQ(shown, expected);
+  const int value = shown.back();
+  EXPECT_EQ(underBox, value);
+  EXPECT_EQ(t.state().redstart, value);
+  EXPECT_EQ(t.game.counter(), value);  // timer2 runs again from the rolled value
+  t.board.clock += 4;
+  EXPECT_EQ(t.game.counter(), advanceDie(value, 4));
+}
+
 TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
   Table t(2);
   t.game.begClick();

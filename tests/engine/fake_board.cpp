@@ -59,7 +59,7 @@ void FakeBoard::endProgram() {
 }
 
 void Table::counterTo(int value) {
-  for (int i = 0; i < 6 && state().dice != value; ++i) game.timer2Tick();
+  for (int i = 0; i < 6 && game.state().dice != value; ++i) game.timer2Tick();
 }
 
 void Table::roll(int value) {

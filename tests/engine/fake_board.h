@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A board that records what the engine shows and keeps the platform's rules: a stopped timer
-// does not tick, and a test decides what happens while a message box is open.
+// does not tick, and a test decides what happens while a message box is open. Its clock stands
+// still unless a test moves it, so the counter steps only by ticks of timer2 there.
 #pragma once
 
 #include <array>
@@ -40,6 +41,9 @@ class FakeBoard : public ScreenPort {
     record("stop", timer);
   }
   [[nodiscard]] bool timerRunning(Timer timer) const override { return running_[index(timer)]; }
+  void parkTimer(Timer timer) override { parked[index(timer)] = true; }
+  void wakeTimer(Timer timer) override { parked[index(timer)] = false; }
+  [[nodiscard]] std::int64_t now() const override { return clock; }
   void setEnabled(Button button, bool enabled) override;
   void showDieFace(int pips) override;
   [[nodiscard]] Point anchor(int square) const override;
@@ -58,6 +62,8 @@ class FakeBoard : public ScreenPort {
   std::array<bool, 4> visible{true, true, true, true};
   std::array<bool, 2> enabled{true, false};
   int face = 0;  // the die face on show; 0 before the first frame
+  std::array<bool, kTimerCount> parked{};
+  std::int64_t clock = 0;  // milliseconds
   int endCalls = 0;
 
   static std::string name(Timer timer);

@@ -217,6 +217,80 @@ TEST(Mover, OfAColourNotSeatedNeverActs) {
   EXPECT_EQ(t.board.piece[3], kStartSpots[3]);
 }
 
+bool parked(const Table& t, Timer timer) {
+  return t.board.parked[FakeBoard::index(timer)];
+}
+
+TEST(Parking, AtTheStartOnlyTimstrHasWorkAndItDoesItOnce) {
+  Table t(2);
+  for (Timer timer : {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2}) {
+    EXPECT_TRUE(parked(t, timer)) << FakeBoard::name(timer);
+  }
+  EXPECT_FALSE(parked(t, Timer::timstr));
+  t.game.timstrTick();
+  EXPECT_TRUE(parked(t, Timer::timstr));
+  EXPECT_FALSE(t.board.visible[2]);
+  // The contest changes no place: the movers stay parked through it and through the decision.
+  t.game.begClick();
+  t.contest({5, 3});
+  for (const Seat& seat : seats()) EXPECT_TRUE(parked(t, seat.mover)) << seat.text;
+  EXPECT_FALSE(parked(t, Timer::rollit));
+  EXPECT_FALSE(parked(t, Timer::timcheck));
+}
+
+TEST(Parking, ARollWakesItsColoursMoverUntilEveryRuleOfTheSquareIsApplied) {
+  struct Case {
+    int from;
+    int value;
+    int ticks;  // mover ticks with work, then it parks
+    int to;
+  };
+  for (const Case& c : {Case{2, 3, 1, 5}, Case{12, 2, 1, 31}, Case{98, 3, 1, 99},
+                        Case{98, 5, 2, 82}, Case{94, 2, 1, 96}}) {
+    SCOPED_TRACE(c.from + c.value);
+    Table t(2);
+    t.game.begClick();
+    t.contest({5, 3});
+    t.state().redplace = c.from;
+    t.tickAll();  // everyone looks again after the write, then parks
+    ASSERT_TRUE(parked(t, Timer::redm));
+    t.roll(c.value);
+    EXPECT_TRUE(parked(t, Timer::bluem));
+    int ticks = 0;
+    while (!parked(t, Timer::redm) && ticks < 5) {
+      t.game.moverTick(Colour::red);
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, c.ticks);
+    EXPECT_EQ(t.state().redplace, c.to);
+    EXPECT_EQ(t.board.piece[0], anchorOf(c.to));
+    // A piece moved: timstr looks once more.
+    EXPECT_FALSE(parked(t, Timer::timstr));
+  }
+}
+
+TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
+  Table t(2);
+  t.game.begClick();
+  t.contest({5, 3});
+  std::vector<std::string> parkedUnder;
+  t.board.onMessage = [&](const std::string& text) {
+    std::string now = text.substr(0, 12) + ":";
+    for (Timer timer : {Timer::redm, Timer::rollit}) {
+      if (parked(t, timer)) now += " " + FakeBoard::name(timer);
+    }
+    parkedUnder.push_back(now);
+  };
+  t.state().redplace = 12;
+  t.tickAll();
+  t.roll(2);  // to the ladder's foot
+  t.game.moverTick(Colour::red);
+  EXPECT_EQ(parkedUnder, (std::vector<std::string>{"Red rolled t: redm", "You got a 2: redm rollit",
+                                                   "Yeah!You've : redm"}));
+  EXPECT_TRUE(parked(t, Timer::redm));  // on 31, nothing more to do
+  EXPECT_FALSE(parked(t, Timer::rollit));
+}
+
 TEST(Timstr, HidesThePiecesOfColoursNotSeated) {
   struct Case {
     int players;

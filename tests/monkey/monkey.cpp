@@ -41,6 +41,7 @@ using namespace snl::screens;
 using snl::testing::anchorButtonOf;
 using snl::testing::gameOf;
 using snl::testing::pieceOf;
+using snl::testing::runningOf;
 using snl::testing::timerOf;
 
 namespace {
@@ -305,7 +306,7 @@ class Monkey : public QObject {
     auto* beg = board->findChild<QPushButton*>(QStringLiteral("beg"));
     auto* roll = board->findChild<QPushButton*>(QStringLiteral("roll"));
 
-    if (timerOf(*board, Timer::rollit).isActive() && roll->isEnabled()) {
+    if (runningOf(*board, Timer::rollit) && roll->isEnabled()) {
       return fail("roll is enabled while the roll animation runs" + at);
     }
     if (beg->isEnabled() != game.enabled(Button::beg) ||

@@ -171,23 +171,22 @@ class Boxes : public QObject {
     GameState& state = stateOf(*at.board);
     button(at.board, "beg")->click();
     auto roll = [&](int value) {
-      timerOf(*at.board, Timer::timer2).stop();
-      state.dice = value;
+      portOf(*at.board).stopTimer(Timer::timer2);  // the counter held on `value`
+      stateOf(*at.board).dice = value;
       button(at.board, "roll")->click();
       return waitFor([&] {
-        return !timerOf(*at.board, Timer::rollit).isActive() &&
-               !timerOf(*at.board, Timer::timcheck).isActive();
+        return !runningOf(*at.board, Timer::rollit) && !runningOf(*at.board, Timer::timcheck);
       });
     };
     for (int value : {6, 6, 1, 2, 1, 2, 3, 4, 5}) QVERIFY(roll(value));
     QCOMPARE(state.fir, Colour::green);
-    state.redplace = 14;
+    stateOf(*at.board).redplace = 14;  // the movers look again
     QVERIFY(waitFor([&] { return state.redplace == 31; }));
-    state.blueplace = 38;
+    stateOf(*at.board).blueplace = 38;  // the movers look again
     QVERIFY(waitFor([&] { return state.blueplace == 3; }));
-    state.yelplace = 101;
+    stateOf(*at.board).yelplace = 101;  // the movers look again
     QVERIFY(waitFor([&] { return state.yelplace == 99; }));
-    state.greplace = 100;
+    stateOf(*at.board).greplace = 100;  // the movers look again
     QVERIFY(waitFor([&] { return at.program.ended(); }));
     settleAfterEnd();
   }

@@ -224,16 +224,20 @@ class Layout : public QObject {
   }
 
   void theBoardHasItsEightTimers() {
+    // Running or stopped as the rules have them; a running timer with nothing to do is parked.
     const char* running[] = {"redm", "bluem", "yelm", "grem", "timer2", "timstr"};
     const char* stopped[] = {"timcheck", "rollit"};
     for (const char* name : running) {
       auto* timer = board_->findChild<QTimer*>(name);
       if (timer == nullptr) timer = timerNamed(name);
-      QVERIFY2(timer != nullptr && timer->isActive() && timer->interval() == 1, name);
+      QVERIFY2(timer != nullptr && timer->interval() == 1 && runningOf(*board_, timerCalled(name)),
+               name);
     }
     for (const char* name : stopped) {
       auto* timer = timerNamed(name);
-      QVERIFY2(timer != nullptr && !timer->isActive() && timer->interval() == 1, name);
+      QVERIFY2(timer != nullptr && !timer->isActive() && timer->interval() == 1 &&
+                   !runningOf(*board_, timerCalled(name)),
+               name);
     }
   }
 
@@ -251,6 +255,12 @@ class Layout : public QObject {
       if (w->objectName() == QLatin1String(name)) return w;
     }
     return nullptr;
+  }
+  static Timer timerCalled(const char* name) {
+    for (int t = 0; t < kTimerCount; ++t) {
+      if (timerName(static_cast<Timer>(t)) == name) return static_cast<Timer>(t);
+    }
+    return Timer::timstr;
   }
   QTimer* timerNamed(const char* name) {
     for (int t = 0; t < kTimerCount; ++t) {

@@ -2,8 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's ordering rules on real 1 ms timers and real modal boxes.
+// The game's ordering rules on real 1 ms timers and real modal boxes, and the board's timers
+// parked whenever nothing is due.
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
 
 #include "harness.h"
 #include "rule_table.h"
@@ -17,6 +21,49 @@ namespace {
 
 QPoint centreIn(QWidget* w) {
   return w->mapTo(w->window(), w->rect().center());
+}
+
+// Counts the ticks that the board's QTimers deliver, per timer.
+class TickCounter {
+ public:
+  explicit TickCounter(screens::BoardScreen& board) {
+    for (int t = 0; t < kTimerCount; ++t) {
+      connections_.push_back(
+          QObject::connect(&timerOf(board, static_cast<Timer>(t)), &QTimer::timeout,
+                           [this, t] { ++ticks_[static_cast<std::size_t>(t)]; }));
+    }
+  }
+  ~TickCounter() {
+    for (const auto& c : connections_) QObject::disconnect(c);
+  }
+  TickCounter(const TickCounter&) = delete;
+  TickCounter& operator=(const TickCounter&) = delete;
+
+  void reset() { ticks_.fill(0); }
+  // The timers that ticked since the last reset, with their counts; empty when none did.
+  [[nodiscard]] QString ticked() const {
+    QString out;
+    for (int t = 0; t < kTimerCount; ++t) {
+      const int n = ticks_[static_cast<std::size_t>(t)];
+      if (n > 0)
+        out += QStringLiteral("%1 x%2 ").arg(timerName(static_cast<Timer>(t)).data()).arg(n);
+    }
+    return out;
+  }
+
+ private:
+  std::array<int, kTimerCount> ticks_{};
+  std::vector<QMetaObject::Connection> connections_;
+};
+
+// The board's timers whose QTimer is active, by name; empty when every one is parked or stopped.
+QString activeTimers(const screens::BoardScreen& board) {
+  QString out;
+  for (int t = 0; t < kTimerCount; ++t) {
+    if (timerOf(board, static_cast<Timer>(t)).isActive())
+      out += QString::fromLatin1(timerName(static_cast<Timer>(t)).data()) + ' ';
+  }
+  return out;
 }
 
 }  // namespace
@@ -33,8 +80,8 @@ class RealTimers : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(at.board));
     int stepsWhileOpen = 0;
     answerer.whileOpen = [&](QMessageBox*) {
-      const int before = gameOf(*at.board).state().dice;
-      stepsWhileOpen = waitFor([&] { return gameOf(*at.board).state().dice != before; }) ? 1 : 0;
+      const int before = gameOf(*at.board).counter();
+      stepsWhileOpen = waitFor([&] { return gameOf(*at.board).counter() != before; }) ? 1 : 0;
     };
     find<QPushButton>(at.board, "beg")->click();
     QCOMPARE(answerer.texts().back(), QString::fromLatin1(kStartMessage.data()));
@@ -47,9 +94,12 @@ class RealTimers : public QObject {
     AtBoard at(2, answerer);
     answerer.delayMs = 300;  // about three hundred ticks of redm fall due meanwhile
     bool moverStillRunning = false;
+    bool moverParked = false;
     answerer.whileOpen = [&](QMessageBox* box) {
       if (box->text() == QString::fromLatin1(kLadderMessage.data())) {
-        moverStillRunning = timerOf(*at.board, Timer::redm).isActive();
+        // The mover runs by the rules, but its ticks would be dropped: none is delivered.
+        moverStillRunning = runningOf(*at.board, Timer::redm);
+        moverParked = !timerOf(*at.board, Timer::redm).isActive();
       }
     };
     stateOf(*at.board).redplace = 14;
@@ -59,6 +109,7 @@ class RealTimers : public QObject {
                                              << "2 Players selected,Blue and Red were loaded"
                                              << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
+    QVERIFY(moverParked);
     QCOMPARE(
         pieceOf(*at.board, Piece::redP)->pos(),
         QPoint(screens::px(geometry::anchorOf(31).left), screens::px(geometry::anchorOf(31).top)));
@@ -102,14 +153,14 @@ class RealTimers : public QObject {
       const Point a = geometry::anchorOf(square);
       return area->childAt(screens::px(a.left) + 12, screens::px(a.top) + 20);
     };
-    GameState& state = stateOf(*at.board);
-    state.redplace = 5;
+    // Each write goes through stateOf, which wakes the movers to look again.
+    stateOf(*at.board).redplace = 5;
     QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::redP); }));
-    state.blueplace = 5;
+    stateOf(*at.board).blueplace = 5;
     QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::blueP); }));
-    state.blueplace = 12;
+    stateOf(*at.board).blueplace = 12;
     QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::blueP); }));
-    state.redplace = 12;
+    stateOf(*at.board).redplace = 12;
     QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::redP); }));
     at.program.end();
   }
@@ -126,11 +177,98 @@ class RealTimers : public QObject {
                               "program will close now");
     for (int t = 0; t < kTimerCount; ++t) {
       QVERIFY(!timerOf(*at.board, static_cast<Timer>(t)).isActive());
+      QVERIFY(!runningOf(*at.board, static_cast<Timer>(t)));
     }
-    const int dice = gameOf(*at.board).state().dice;
+    const int dice = gameOf(*at.board).counter();
     QTest::qWait(30);
-    QCOMPARE(gameOf(*at.board).state().dice, dice);
+    QCOMPARE(gameOf(*at.board).counter(), dice);
     QCOMPARE(answerer.seen.size(), static_cast<std::size_t>(texts.size()));
+  }
+
+  void theIdleBoardDeliversNoTickButTheCounterRuns() {
+    Answerer answerer;
+    AtBoard at(4, answerer);
+    TickCounter ticks(*at.board);
+    // timstr hides nothing with four players, but does its work once; then all is quiet.
+    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 2000),
+             qPrintable(activeTimers(*at.board)));
+    auto quietFor = [&](int ms) {
+      ticks.reset();
+      const int counter = gameOf(*at.board).counter();
+      const GameState before = gameOf(*at.board).state();
+      QTest::qWait(ms);
+      QVERIFY2(ticks.ticked().isEmpty(), qPrintable(ticks.ticked()));
+      QVERIFY2(activeTimers(*at.board).isEmpty(), qPrintable(activeTimers(*at.board)));
+      // The counter's timer runs by the rules: the counter moved on meanwhile, about one step
+      // a millisecond (it may land on the same face again, so the time is checked too).
+      QVERIFY(runningOf(*at.board, Timer::timer2));
+      QVERIFY(counter >= 1 && counter <= 6);
+      QCOMPARE(gameOf(*at.board).state().redplace, before.redplace);
+    };
+    quietFor(300);  // before "Let's Start!"
+    find<QPushButton>(at.board, "beg")->click();
+    quietFor(300);  // the contest is open, no roll yet
+    auto* roll = find<QPushButton>(at.board, "roll");
+    for (int i = 0; i < 4; ++i) {
+      roll->click();
+      QVERIFY(waitFor([&] {
+        return roll->isEnabled() && !runningOf(*at.board, Timer::rollit) &&
+               !runningOf(*at.board, Timer::timcheck);
+      }));
+      QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 2000),
+               qPrintable(activeTimers(*at.board)));
+    }
+    quietFor(300);  // between rolls
+    at.program.end();
+  }
+
+  void aWholeGameGoesToTheWinAndTheBoardIsQuietBetweenRolls() {
+    Answerer answerer;
+    answerer.delayMs = 1;
+    screens::Program program;
+    QRandomGenerator random(1717);
+    int quietChecks = 0;
+    QString noisy;
+    QElapsedTimer busySince;
+    // A player who looks at the board before each click: by then nothing may tick any more.
+    QTimer player;
+    player.setSingleShot(true);
+    connect(&player, &QTimer::timeout, this, [&] {
+      player.start(static_cast<int>(random.bounded(2, 12)));
+      if (program.ended() || screens::openMessageBoxes() > 0) return;
+      if (auto* intro = program.intro(); intro != nullptr && intro->isVisible()) {
+        QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
+      } else if (auto* title = program.title(); title != nullptr && title->isVisible()) {
+        QTest::mouseClick(find<QPushButton>(title, "com"), Qt::LeftButton);
+      } else if (auto* count = program.playerCount(); count != nullptr && count->isVisible()) {
+        QTest::mouseClick(find<QRadioButton>(count, "pl3"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(count, "Command1"), Qt::LeftButton);
+      } else if (auto* board = program.board(); board != nullptr && board->isVisible()) {
+        if (runningOf(*board, Timer::rollit) || runningOf(*board, Timer::timcheck)) return;
+        // The last move needs a tick or two to be drawn; then the board must fall quiet.
+        if (!activeTimers(*board).isEmpty()) {
+          if (!busySince.isValid()) busySince.start();
+          if (busySince.elapsed() > 1000) noisy = activeTimers(*board);
+          return;
+        }
+        busySince.invalidate();
+        ++quietChecks;
+        for (const char* name : {"beg", "roll"}) {
+          auto* button = find<QPushButton>(board, name);
+          if (button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+        }
+      }
+    });
+    const std::optional<int> status = runToTheEnd(program, player);
+    QVERIFY2(status.has_value(), "the game did not end in time");
+    QCOMPARE(*status, 0);
+    QVERIFY2(noisy.isEmpty(), qPrintable("still ticking between rolls: " + noisy));
+    QVERIFY(quietChecks > 20);
+    const QStringList texts = answerer.texts();
+    QVERIFY(texts.size() > 20);
+    QVERIFY2(texts[texts.size() - 2].contains("has won this game"), qPrintable(texts.join('|')));
+    QVERIFY(texts.back().startsWith("If you want to play again"));
+    settleAfterEnd();
   }
 };
 

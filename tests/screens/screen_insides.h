@@ -44,8 +44,13 @@ inline GameState& stateOf(screens::BoardScreen& board) {
 inline ScreenPort& portOf(screens::BoardScreen& board) {
   return ScreenInsides::port(board);
 }
+// The QTimer behind a board timer: active only while the timer runs and has work (not parked).
 inline QTimer& timerOf(const screens::BoardScreen& board, Timer t) {
   return ScreenInsides::timer(board, t);
+}
+// Whether a board timer runs as far as the game's rules go (parked or not).
+inline bool runningOf(screens::BoardScreen& board, Timer t) {
+  return ScreenInsides::port(board).timerRunning(t);
 }
 // The one timer of the intro (Timer1), the title screen and the player-count screen (blink).
 inline QTimer& timerOf(screens::IntroScreen& screen) {

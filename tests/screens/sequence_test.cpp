@@ -210,9 +210,9 @@ class Sequence : public QObject {
       QCOMPARE(gameOf(*board).state().pl, players);
       QVERIFY(board->isHidden());
       QVERIFY(count->isVisible());
-      QVERIFY(timerOf(*board, Timer::timer2).isActive());
-      const int dice = gameOf(*board).state().dice;
-      QVERIFY(waitFor([&] { return gameOf(*board).state().dice != dice; }));
+      QVERIFY(runningOf(*board, Timer::timer2));
+      const int dice = gameOf(*board).counter();
+      QVERIFY(waitFor([&] { return gameOf(*board).counter() != dice; }));
       checked = true;
     };
     find<QAbstractButton>(count, "Command1")->click();
