@@ -94,6 +94,9 @@ void TitleScreen::blink() {
 void TitleScreen::play() {
   if (!accepting()) return;
   hide();
+  // Nobody sees a hidden screen's blink, and the screen is never shown again: a blink left
+  // running would wake the processor twice a second for the rest of the game.
+  timer_.stop();
   // The screen is never shown again: its pictures need not stay decoded.
   for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
     dropPicture(picture);

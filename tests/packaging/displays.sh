@@ -35,7 +35,9 @@ start_x11() {
   for _ in 1 2 3; do
     n=$(free_x11_number)
     : > "$ready"
-    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$ready" > /dev/null 2>&1 &
+    # -noreset: without it the server resets when its last client leaves (the display check
+    # does, just before Qt connects), and refuses connections meanwhile.
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3> "$ready" > /dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
       [[ -s $ready ]] && break

@@ -192,6 +192,10 @@ class RealTimers : public QObject {
     // timstr hides nothing with four players, but does its work once; then all is quiet.
     QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 2000),
              qPrintable(activeTimers(*at.board)));
+    // The screens left behind are hidden for good: their timers wake nobody either.
+    QVERIFY(!timerOf(*at.program.intro()).isActive());
+    QVERIFY(!timerOf(*at.program.title()).isActive());
+    QVERIFY(!timerOf(*at.program.playerCount()).isActive());
     auto quietFor = [&](int ms) {
       ticks.reset();
       const int counter = gameOf(*at.board).counter();

@@ -261,8 +261,9 @@ class ScaledGame : public QObject {
                           problems.join(QLatin1Char('\n'))));
       QVERIFY2(step.screen == 0 ? board->scale().factor() == 1.0 : board->scale().factor() < 1.0,
                step.what);
-      // A piece that moves now lands on its square at the new scale.
-      state.redplace += 1;
+      // A piece that moves now lands on its square at the new scale (written through stateOf,
+      // which wakes the movers as a roll would).
+      stateOf(*board).redplace += 1;
       QVERIFY(waitFor([&] { return piecesSettled(board); }));
       QVERIFY2(piecesProblems(board).isEmpty(), step.what);
       // The pictures are made for the screen's device pixels.
