@@ -157,6 +157,9 @@ class Accessibility : public QObject {
       const bool race = state.phase == 2;
       const std::size_t changesBefore = recorder.changes.size();
 
+      // The counter held on the value drawn, so that the seed decides the game; the end of the
+      // roll starts it again.
+      portOf(*board).stopTimer(Timer::timer2);
       state.dice = die(rng);
       const int value = state.dice;
       roll->click();
