@@ -102,13 +102,9 @@ int screenFigures(double seconds) {
     if (board == nullptr || !QTest::qWaitForWindowExposed(board)) std::printf("no board\n");
     wait(500);
     printCost("board_before_start", bench::idleCost(seconds));
-    // The title screen's blink goes on behind the board (the rules never switch it off): the
-    // board's own cost is what is left without it.
-    if (QTimer& blink = testing::timerOf(*title); blink.isActive()) {
-      blink.stop();
-      printCost("board_without_title_blink", bench::idleCost(seconds));
-      blink.start();
-    }
+    // The screens left behind are hidden for good and their timers stopped: nothing but the
+    // board is measured from here on.
+    if (testing::timerOf(*title).isActive()) std::printf("the hidden title still blinks\n");
     PaintCounter paints;
     board->window()->installEventFilter(&paints);
     for (QWidget* child : board->findChildren<QWidget*>()) child->installEventFilter(&paints);

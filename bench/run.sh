@@ -45,7 +45,7 @@ pick() { grep -- "$2" "$out/$1" | awk '{print $NF}' | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo
 printf '%-44s %14s %10s %s\n' "screen, left alone" "wake-ups/s" "CPU s/s" goal
-for where in title player_count board_before_start board_without_title_blink board_contest_open \
+for where in title player_count board_before_start board_contest_open \
              board_between_rolls board_box_open board_game_of_rolls; do
   goal=""
   case $where in
