@@ -70,10 +70,11 @@ start_window_manager() {
   return 1
 }
 
+# Extra arguments go to weston (--use-pixman --debug for its screenshooter, a size).
 start_wayland() {
   WAYLAND_SOCKET_NAME=snl-test-$$-$RANDOM
   weston --backend=headless-backend.so --socket="$WAYLAND_SOCKET_NAME" --idle-time=0 --no-config \
-    > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    "$@" > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
   local pid=$!
   display_pids+=("$pid")
   for _ in $(seq 100); do

@@ -17,32 +17,15 @@ if ! command -v weston >/dev/null; then
   exit 77
 fi
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-socket=snl-wayland-$$
-compositor="" app=""
+source "$(dirname "$0")/displays.sh"
+app=""
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
-  [[ -n $compositor ]] && kill "$compositor" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$XDG_RUNTIME_DIR"
+  stop_displays
 }
 trap cleanup EXIT
-
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
-  > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 100); do
-  [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-  kill -0 "$compositor" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
-  echo "FAIL: weston did not start:"
-  cat "$XDG_RUNTIME_DIR/weston.log"
-  exit 1
-fi
+start_wayland || exit 1
+socket=$WAYLAND_SOCKET_NAME
 
 # Starts the program on the compositor alone (no X display to fall back to), for two seconds;
 # $1 is where its output goes, the rest is extra environment.

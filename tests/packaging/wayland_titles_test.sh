@@ -19,31 +19,10 @@ for tool in weston weston-screenshooter; do
   fi
 done
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-socket=snl-titles-$$
-compositor=""
-cleanup() {
-  [[ -n $compositor ]] && kill "$compositor" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-
-weston --backend=headless-backend.so --use-pixman --debug --socket="$socket" --width=1280 \
-  --height=1024 --idle-time=0 --no-config > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 100); do
-  [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-  kill -0 "$compositor" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
-  echo "FAIL: weston did not start:"
-  cat "$XDG_RUNTIME_DIR/weston.log"
-  exit 1
-fi
+source "$(dirname "$0")/displays.sh"
+trap stop_displays EXIT
+start_wayland --use-pixman --debug --width=1280 --height=1024 || exit 1
+socket=$WAYLAND_SOCKET_NAME
 
 mkdir -p "$out"
 failures=0
