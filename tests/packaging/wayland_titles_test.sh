@@ -23,6 +23,11 @@ source "$(dirname "$0")/displays.sh"
 trap stop_displays EXIT
 start_wayland --use-pixman --debug --width=1280 --height=1024 || exit 1
 socket=$WAYLAND_SOCKET_NAME
+# Under the sanitizers: Wayland's client library and Qt's Wayland plugins keep data of their
+# own until the process exits, and LeakSanitizer's tracer can crash on the plugins' thread-local
+# storage as it stops the program. The memory errors are still checked; the leak checks are the
+# other tests' (offscreen and X11) business.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 
 mkdir -p "$out"
 failures=0
