@@ -324,7 +324,7 @@
     <message>
         <source>Click Here to play Vorn</source>
         <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Klick hier und spiel „Vorn“</translation>
+        <translation>Klick hier, spiel „Vorn“</translation>
     </message>
     <message>
         <source>A BRINDOR PRODUCTION</source>
