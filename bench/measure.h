@@ -23,17 +23,6 @@ inline double cpuSeconds() {
          static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the event loop for `seconds` of wall time and returns the CPU seconds used per wall second.
-inline double cpuPerWallSecond(double seconds) {
-  QElapsedTimer wall;
-  const double before = cpuSeconds();
-  wall.start();
-  QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-  loop.exec();
-  return (cpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-}
-
 // Voluntary context switches of every thread of this process so far: each is a wake-up after the
 // thread slept (in poll, on a timer or an event), read from /proc/self/task/*/status.
 inline long voluntarySwitches() {

@@ -5,7 +5,8 @@
 // The die: a free-running counter that steps every millisecond while `timer2` runs, and the
 // ten-frame roll animation. There is no random generator: the value rolled is the counter's when
 // the tenth frame comes. The counter is computed from the screen's clock when it is read (a tick
-// of `timer2` steps it too, where a screen delivers them; the board screen parks `timer2`).
+// of `timer2` steps it too, where a screen delivers them; the game parks `timer2`, so the board
+// screen delivers none).
 // Game::timer2Tick, Game::rollClick and Game::rollitTick are defined in die.cpp.
 #pragma once
 

@@ -120,10 +120,8 @@ bool Game::decisionPending() const {
 }
 
 bool Game::moveUnresolved() const {
-  return std::any_of(seats().begin(), seats().end(), [this](const Seat& seat) {
-    const Square kind = lookup(state_.*seat.place).kind;
-    return kind != Square::none && kind != Square::plain;
-  });
+  return std::any_of(seats().begin(), seats().end(),
+                     [this](const Seat& seat) { return !settled(state_.*seat.place); });
 }
 
 void Game::tick(Timer timer) {
@@ -167,13 +165,10 @@ bool Game::message(std::string_view text) {
 
 void Game::start(Timer timer) {
   if (ended_) return;
-  if (timer == Timer::timer2) {
-    syncCounter();
-    port_.startTimer(timer);
-    counterSince_ = port_.now();
-    return;
-  }
+  const bool counter = timer == Timer::timer2;
+  if (counter) syncCounter();
   port_.startTimer(timer);
+  if (counter) counterSince_ = port_.now();  // the counter counts on from here
 }
 
 void Game::stop(Timer timer) {

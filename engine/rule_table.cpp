@@ -4,8 +4,8 @@
 
 #include "rule_table.h"
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 
 namespace snl {
 namespace {
@@ -29,16 +29,6 @@ constexpr std::array<RuleEntry, 16> kEntries{{
     {105, 95, Square::overshoot},
 }};
 
-// Every place from 0 to 105 and its entry (the index into kEntries), or -1 for none.
-constexpr std::array<int, 106> kEntryOf = [] {
-  std::array<int, 106> at{};
-  at.fill(-1);
-  for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    at[static_cast<std::size_t>(kEntries[i].from)] = static_cast<int>(i);
-  }
-  return at;
-}();
-
 std::string_view messageFor(Square kind) {
   switch (kind) {
     case Square::ladder:
@@ -59,12 +49,9 @@ std::span<const RuleEntry> ruleEntries() {
 }
 
 Effect lookup(int place) {
-  if (place < 0 || place >= static_cast<int>(kEntryOf.size())) return {};
-  // Movers look their place up on every tick: a table by place rather than a search.
-  if (const int i = kEntryOf[static_cast<std::size_t>(place)]; i >= 0) {
-    const RuleEntry& entry = kEntries[static_cast<std::size_t>(i)];
-    return {entry.kind, entry.to, messageFor(entry.kind)};
-  }
+  const auto* entry = std::find_if(kEntries.begin(), kEntries.end(),
+                                   [place](const RuleEntry& e) { return e.from == place; });
+  if (entry != kEntries.end()) return {entry->kind, entry->to, messageFor(entry->kind)};
   if (place >= 1 && place <= 99) return {Square::plain, place, {}};
   return {};
 }

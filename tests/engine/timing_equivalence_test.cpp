@@ -91,7 +91,6 @@ class TimedBoard : public ScreenPort {
   // ScreenPort
   void showMessage(std::string_view text) override {
     note("msg:" + std::string(text));
-    ++messages;
     closed_.push_back(false);
     const std::size_t mine = closed_.size() - 1;
     run([this, mine] { return closed_[mine]; });
@@ -133,7 +132,6 @@ class TimedBoard : public ScreenPort {
   std::vector<Event> trace;
   std::vector<Delivered> inputs;  // what was delivered, in order
   long ticks = 0;                 // handler calls for ticks
-  long messages = 0;
   std::string failure;
 
  private:
@@ -297,7 +295,6 @@ struct Played {
   std::vector<Delivered> inputs;
   GameState state;
   long ticks = 0;
-  long messages = 0;
   std::string failure;
 };
 
@@ -307,9 +304,15 @@ Played playOne(Timing timing, int players, std::uint64_t seed, const Style& styl
   if (script != nullptr) board.replay(*script, endedAt);
   Game game(board, players);
   board.play(game);
-  return {std::move(board.trace), std::move(board.inputs),
-          game.state(),           board.ticks,
-          board.messages,         board.failure};
+  return {std::move(board.trace), std::move(board.inputs), game.state(), board.ticks,
+          board.failure};
+}
+
+// The board's run of a game played on the rules' timing: the same inputs at the same
+// milliseconds, until the rules' run ended.
+Played replayOnBoard(const Played& rules, int players, std::uint64_t seed, const Style& style) {
+  const std::int64_t endedAt = rules.trace.empty() ? 0 : rules.trace.back().ms;
+  return playOne(Timing::board, players, seed, style, &rules.inputs, endedAt);
 }
 
 std::string show(const std::vector<Event>& trace, std::size_t from, std::size_t to) {
@@ -353,8 +356,7 @@ struct Pair {
 Pair playBoth(int players, std::uint64_t seed, const Style& style = {}) {
   Pair pair;
   pair.rules = playOne(Timing::rules, players, seed, style, nullptr);
-  const std::int64_t endedAt = pair.rules.trace.empty() ? 0 : pair.rules.trace.back().ms;
-  pair.board = playOne(Timing::board, players, seed, style, &pair.rules.inputs, endedAt);
+  pair.board = replayOnBoard(pair.rules, players, seed, style);
   pair.difference = difference(pair.rules, pair.board);
   return pair;
 }
@@ -625,8 +627,7 @@ TEST_P(SpecialCases, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
     const Played rules = playOne(Timing::rules, f.players, seed, f.style, nullptr);
     if (!f.shows(rules)) continue;
-    const std::int64_t endedAt = rules.trace.empty() ? 0 : rules.trace.back().ms;
-    const Played board = playOne(Timing::board, f.players, seed, f.style, &rules.inputs, endedAt);
+    const Played board = replayOnBoard(rules, f.players, seed, f.style);
     const std::string diff = difference(rules, board);
     EXPECT_TRUE(diff.empty()) << "seed " << seed << ": " << diff;
     EXPECT_TRUE(f.shows(board));
