@@ -10,6 +10,7 @@
 // ladders and snakes of the rule table.
 #include <QStringList>
 
+#include "board_geometry.h"
 #include "board_screen.h"
 #include "rule_table.h"
 #include "texts.h"
@@ -66,14 +67,15 @@ void BoardScreen::keepFocusOnAButton() {
 
 void BoardScreen::pieceMoved(Piece p, Point where) {
   const auto i = static_cast<std::size_t>(p);
-  // A mover may draw its piece again where it stands: nothing to tell.
-  if (!retell_[i] && describedSquares_[i] != 0 && port_.anchor(describedSquares_[i]) == where)
+  // A mover may draw its piece again where it stands: nothing to tell. The anchors stand where
+  // the board's geometry puts them, so the square is found without asking the screen.
+  if (!retell_[i] && describedSquares_[i] != 0 && geometry::anchorOf(describedSquares_[i]) == where)
     return;
   int square = 0;
   for (int s = 1; s <= kGoal && square == 0; ++s) {
-    if (port_.anchor(s) == where) square = s;
+    if (geometry::anchorOf(s) == where) square = s;
   }
-  if (square == 0 || (square == describedSquares_[i] && !retell_[i])) return;
+  if (square == 0) return;
   describedSquares_[i] = square;
   retell_[i] = false;
   describe(pieces_[i], squareDescription(square));

@@ -73,8 +73,8 @@ void installTranslation() {
   const QString language = languageFor(wantedLanguages());
   if (language.isEmpty()) return;
   // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
-  // (qtbase_pt for pt_BR). Qt has none for some languages (Greek on Debian 12), whose Qt texts
-  // stay English.
+  // language where only that one is installed. Qt has none for some languages (Greek on Debian
+  // 12), whose Qt texts stay English.
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString& name : {language, language.section(u'_', 0, 0)}) {
     const QString qt = qtFolder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");

@@ -11,7 +11,8 @@
 # makes it fail. The root is removed afterwards, on every way out, once nothing is mounted in it.
 # Usage: scripts/fresh-root.sh [command]   (as root; default: scripts/test.sh)
 # Environment: FRESH_ROOT_DIR (the folder to make the root in, default a new one under TMPDIR),
-#   FRESH_ROOT_KEEP=1 (keep the root afterwards), JOBS, CXX, SNL_WERROR and PRESET (passed in),
+#   FRESH_ROOT_KEEP=1 (keep the root afterwards), JOBS, CXX, SNL_WERROR, PRESET and BUILD_DIR
+#   (passed in; BUILD_DIR names a folder inside the root),
 #   FRESH_ROOT_SOURCES (an apt sources file for mmdebstrap; default this machine's Debian one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

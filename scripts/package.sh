@@ -22,7 +22,7 @@ mode=build
 case ${1:-} in
   --check) mode=check; shift ;;
   --try) mode=try; shift ;;
-  -*) echo "usage: $0 [--check|--try] [build-dir]" >&2; exit 2 ;;
+  -*) echo "usage: $0 [--check|--try] [build-dir [cmake arguments...]]" >&2; exit 2 ;;
 esac
 build=${1:-$root/build-package}
 shift || true
@@ -73,7 +73,7 @@ case $mode in
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb"
     status=0
-    id=$(sed -n 's/^SNL_APP_ID:[A-Z]*=//p' "$build/CMakeCache.txt")
+    id=$(setting SNL_APP_ID)
     bash "$root/scripts/with-desktop.sh" bash "$root/tests/packaging/installed_program_test.sh" \
       /usr/games "/usr/share/applications/$id.desktop" || status=$?
     DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq snakes-and-ladders

@@ -6,8 +6,8 @@
 
 # Runs a command on an X server of its own (Xvfb, 1280x1024) with a window manager (openbox), so
 # that windows take the focus and can be maximised as on a desktop, with a fresh XDG_RUNTIME_DIR.
-# The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh and the
-# installed-program test.
+# The command finds SNL_DESKTOP=up in its environment. Used by scripts/screenshots.sh, the
+# installed-program, window-identity and Orca tests.
 # Usage: scripts/with-desktop.sh command [arguments...]
 # Environment: SNL_SCREEN, the screen's size (default 1280x1024); SNL_TOP_BAR, pixels that the
 #   window manager keeps free at the top, as for a desktop's top bar (default 0).

@@ -2,8 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Displays of their own for the tests that start the program (sourced): an X server (Xvfb, its
-# number chosen by the server itself) and a Wayland compositor (weston's headless backend), each
+# Displays of their own for the tests that start the program (sourced): an X server (Xvfb, on a
+# number no other server uses, ready when it says so through -displayfd) and a Wayland compositor (weston's headless backend), each
 # stopped when the test ends; and a way to tell whether the program showed a window.
 # After start_x11: X11_DISPLAY (":N"). After start_wayland: WAYLAND_SOCKET_NAME, in the fresh
 # XDG_RUNTIME_DIR this file exports.

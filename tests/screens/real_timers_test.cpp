@@ -203,8 +203,8 @@ class RealTimers : public QObject {
       QTest::qWait(ms);
       QVERIFY2(ticks.ticked().isEmpty(), qPrintable(ticks.ticked()));
       QVERIFY2(activeTimers(*at.board).isEmpty(), qPrintable(activeTimers(*at.board)));
-      // The counter's timer runs by the rules: the counter moved on meanwhile, about one step
-      // a millisecond (it may land on the same face again, so the time is checked too).
+      // The counter's timer still runs by the rules, though nothing ticks: the counter is read
+      // from the clock, and what it reads is a face.
       QVERIFY(runningOf(*at.board, Timer::timer2));
       QVERIFY(counter >= 1 && counter <= 6);
       QCOMPARE(gameOf(*at.board).state().redplace, before.redplace);

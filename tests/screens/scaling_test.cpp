@@ -7,16 +7,13 @@
 // CMakeLists.txt (laptops, netbooks, 1080p at 125 to 175 %); on 1920 x 1080 at 1x
 // (SNL_EXPECT_RULES_SIZE) every screen must be the rules' layout, pixel for pixel.
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <cmath>
 
 #include "art_resources.h"
 #include "board_art.h"
-#include "board_geometry.h"
 #include "harness.h"
 #include "pixels.h"
-#include "twips.h"
 
 using namespace snl;
 using namespace snl::testing;
