@@ -134,7 +134,9 @@ void GameWindow::layOut(Placed& placed) const {
   // smaller scene, it is made for the screen's device pixels.
   const QSize size = scale_.whole() ? placed.natural : scale_.picture(placed.natural);
   control->setGeometry(QRect(scale_.at({placed.twips.x(), placed.twips.y()}), size));
-  if (!placed.loaded) return;
+  // A hidden window's pictures are made when it is shown, at the size it is shown at: a window
+  // is built and laid out at factor 1, then shown at its restored size before it is maximised.
+  if (!placed.loaded || !isVisible()) return;
   auto* label = static_cast<QLabel*>(control);
   const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);
   // Shrinking a picture anew costs milliseconds: keep the one shown when it is the one wanted.
@@ -162,6 +164,9 @@ const GameWindow::Placed* GameWindow::placedOf(const QWidget* control) const {
 bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::ScreenChangeInternal) relayout();
+  if (event->type() == QEvent::Show) {
+    for (Placed& p : placed_) layOut(p);
+  }
   return handled;
 }
 
