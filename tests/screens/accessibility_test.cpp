@@ -52,16 +52,7 @@ class ChangeRecorder {
   QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-QString description(QObject* object) {
-  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
-  return node == nullptr ? QString() : node->text(QAccessible::Description);
-}
-
 const char* const kColourNames[] = {"Red", "Blue", "Yellow", "Green"};
-
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 
@@ -80,7 +71,7 @@ class Accessibility : public QObject {
   void theBoardPictureListsEveryLadderAndSnakeOfTheRuleTable() {
     Answerer answerer;
     AtBoard at(2, answerer);
-    const QString said = description(find(at.board, "Image1"));
+    const QString said = accessibleDescription(find(at.board, "Image1"));
     int ladders = 0;
     int snakes = 0;
     for (const RuleEntry& rule : ruleEntries()) {
@@ -134,7 +125,8 @@ class Accessibility : public QObject {
 
     // Before the start: every piece at the start, the focus on "Let's Start!".
     for (int i = 0; i < players; ++i) {
-      QCOMPARE(description(pieceOf(*board, static_cast<Piece>(i))), QStringLiteral("at the start"));
+      QCOMPARE(accessibleDescription(pieceOf(*board, static_cast<Piece>(i))),
+               QStringLiteral("at the start"));
     }
     QCOMPARE(board->focusWidget(), beg);
     beg->click();
@@ -151,8 +143,8 @@ class Accessibility : public QObject {
       QVERIFY(seat != nullptr);
       const QString turn =
           QStringLiteral("Roll the die for %1").arg(kColourNames[static_cast<int>(seat->piece)]);
-      QVERIFY2(description(roll).endsWith(turn),
-               qPrintable(description(roll) + QStringLiteral(" / ") + turn));
+      QVERIFY2(accessibleDescription(roll).endsWith(turn),
+               qPrintable(accessibleDescription(roll) + QStringLiteral(" / ") + turn));
       const int from = state.*seat->place;
       const bool race = state.phase == 2;
       const std::size_t changesBefore = recorder.changes.size();
@@ -172,7 +164,8 @@ class Accessibility : public QObject {
       }
       if (at.program.ended()) {
         QCOMPARE(state.*seat->place, kGoal);
-        QCOMPARE(description(pieceOf(*board, seat->piece)), QStringLiteral("on square 100"));
+        QCOMPARE(accessibleDescription(pieceOf(*board, seat->piece)),
+                 QStringLiteral("on square 100"));
         // The win was told before its message, too.
         const QString won =
             QStringLiteral("%1 is on square 100.").arg(kColourNames[static_cast<int>(seat->piece)]);
@@ -192,7 +185,7 @@ class Accessibility : public QObject {
         const int place = state.*other.place;
         const QString expected =
             place == 0 ? QStringLiteral("at the start") : QStringLiteral("on square %1").arg(place);
-        QCOMPARE(description(pieceOf(*board, other.piece)), expected);
+        QCOMPARE(accessibleDescription(pieceOf(*board, other.piece)), expected);
       }
       // The focus is on a button that can act; Qt took it from "Roll the Die!" during the roll.
       QWidget* focus = board->focusWidget();
@@ -223,7 +216,7 @@ class Accessibility : public QObject {
                                 .arg(value)
                                 .arg(from)
                                 .arg(moved)));
-        QCOMPARE(description(roll), moved + QLatin1Char(' ') + nextTurn);
+        QCOMPARE(accessibleDescription(roll), moved + QLatin1Char(' ') + nextTurn);
       }
     }
     QVERIFY2(at.program.ended(), "the game did not end");

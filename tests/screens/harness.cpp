@@ -4,6 +4,7 @@
 
 #include "harness.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <mutex>
 
@@ -26,6 +27,17 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 }
 
 }  // namespace
+
+QString textOf(QWidget* w) {
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+QString accessibleDescription(QObject* object) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+  return node == nullptr ? QString() : node->text(QAccessible::Description);
+}
 
 WarningWatch::WarningWatch() {
   const std::lock_guard lock(mutex);

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "application.h"
@@ -80,6 +82,15 @@ class Answerer {
     });
   }
 };
+
+// The text a label or a button shows (empty for any other control).
+QString textOf(QWidget* w);
+// What a screen reader reads as the object's description.
+QString accessibleDescription(QObject* object);
+// A text of the engine's, as a QString.
+inline QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 template <class T = QWidget>
 T* find(QWidget* window, const char* name) {

@@ -74,10 +74,6 @@ int missingTexts(QObject* object, QStringList& missing) {
   return missingTexts(QAccessible::queryAccessibleInterface(object), missing, QString());
 }
 
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QWidget* activeBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   return box != nullptr && box->isVisible() ? box : nullptr;

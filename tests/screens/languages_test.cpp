@@ -72,12 +72,6 @@ QString u(const char* text) {
   return QString::fromUtf8(text);
 }
 
-QString textOf(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  return {};
-}
-
 // What a screen reader reads on the board, in each language: never drawn, so only the words.
 struct SpokenTexts {
   const char* code;
@@ -119,11 +113,6 @@ const SpokenTexts& spokenTexts() {
     if (wanted == QString::fromUtf8(texts.code)) return texts;
   }
   return kSpokenTexts[0];
-}
-
-QString accessibleDescription(QObject* object) {
-  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
-  return node == nullptr ? QString() : node->text(QAccessible::Description);
 }
 
 // Every label and button with a text on the window's client area that does not fit it.

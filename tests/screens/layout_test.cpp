@@ -62,12 +62,6 @@ const Control kControls[] = {
     {"pla", "dice6", 11040, 2760, 3315, 2820, nullptr, false, true},
 };
 
-QString textOf(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  return {};
-}
-
 }  // namespace
 
 class Layout : public QObject {

@@ -24,12 +24,6 @@ bool rulesSize() {
   return qEnvironmentVariableIsSet("SNL_EXPECT_RULES_SIZE");
 }
 
-QString textOf(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  return {};
-}
-
 QString rectText(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
