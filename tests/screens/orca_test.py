@@ -318,7 +318,11 @@ def inner(game):
         deadline = time.monotonic() + 30
         while True:
             if orca.poll() is not None:
-                skip(f"Orca cannot run here: it ended with status {orca.returncode}")
+                # Orca refuses to start beside another Orca of the same user (a screen reader
+                # of the desktop's, or this test run twice at once): it says so in its output.
+                with open(os.path.join(work, "orca.out"), encoding="utf-8", errors="replace") as f:
+                    said = " ".join(f.read().split())
+                skip(f"Orca cannot run here: it ended with status {orca.returncode}: {said}")
             if os.path.exists(log):
                 with open(log, encoding="utf-8", errors="replace") as f:
                     if STARTED in f.read():
