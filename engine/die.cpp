@@ -30,6 +30,7 @@ void Game::rollClick() {
   // snake, overshoot or win is not a roll: the first race roll must find `selected` set by the
   // decision, and a roll must not end while a mover waits to write its colour's new place.
   if (!clickable(Button::roll) || decisionPending() || moveUnresolved()) return;
+  eventBegins();
   if (const Seat* seat = seatOf(state_.selected)) {
     if (!message(seat->rolledMessage)) return;
   }

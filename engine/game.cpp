@@ -28,7 +28,8 @@ const Seat* moverSeat(Timer timer) {
 
 // The board screen starts `timer2` with the board, right after the game: the counter counts
 // from here. Nothing has moved yet, so the movers and the counter's timer are parked at once.
-Game::Game(ScreenPort& port, int players) : port_(port), counterSince_(port.now()) {
+Game::Game(ScreenPort& port, int players)
+    : port_(port), eventTime_(port.now()), counterSince_(eventTime_) {
   state_.pl = players;
   rescheduleAll();
 }
@@ -38,7 +39,9 @@ Game::TickScope::TickScope(Game& game, Timer timer)
       timer_(timer),
       entered_(!game.ended_ && !game.won_ && !game.busy_[index(timer)] &&
                game.port_.timerRunning(timer)) {
-  if (entered_) game_.busy_[index(timer_)] = true;
+  if (!entered_) return;
+  game_.busy_[index(timer_)] = true;
+  game_.eventBegins();
 }
 
 Game::TickScope::~TickScope() {
@@ -104,11 +107,14 @@ int Game::counter() const {
   return advanceDie(state_.dice, port_.now() - counterSince_);
 }
 
+void Game::eventBegins() {
+  eventTime_ = port_.now();
+}
+
 void Game::syncCounter() {
   if (ended_ || !port_.timerRunning(Timer::timer2)) return;
-  const std::int64_t now = port_.now();
-  state_.dice = advanceDie(state_.dice, now - counterSince_);
-  counterSince_ = now;
+  state_.dice = advanceDie(state_.dice, eventTime_ - counterSince_);
+  counterSince_ = eventTime_;
 }
 
 bool Game::clickable(Button button) const {
@@ -159,6 +165,8 @@ bool Game::message(std::string_view text) {
   // The handlers that wait on this box drop their timers' ticks until it closes.
   rescheduleAll();
   port_.showMessage(text);
+  // Time went on while the box was open: what follows it is a new moment of the game.
+  eventBegins();
   --openMessages_;
   return !ended_;
 }
@@ -168,7 +176,7 @@ void Game::start(Timer timer) {
   const bool counter = timer == Timer::timer2;
   if (counter) syncCounter();
   port_.startTimer(timer);
-  if (counter) counterSince_ = port_.now();  // the counter counts on from here
+  if (counter) counterSince_ = eventTime_;  // the counter counts on from the event's time
 }
 
 void Game::stop(Timer timer) {

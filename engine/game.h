@@ -94,7 +94,12 @@ class Game {
   void rescheduleAll();
   // A colour's place changed: its mover has to look at it.
   void placeChanged(const Seat& seat);
-  // Brings `dice` up to the counter's value now (the time that passed while `timer2` ran).
+  // A click or tick handler begins, or a box it opened has closed: the game's time from here
+  // until the next box is the port's clock now. Drawing and a busy machine take time inside a
+  // handler, but the counter, and starting or stopping `timer2`, all go by this one time.
+  void eventBegins();
+  // Brings `dice` up to the counter's value at the event's time (the time that passed while
+  // `timer2` ran).
   void syncCounter();
   // Something outside the handlers may change the state (tests): every mover and timstr looks
   // again.
@@ -123,6 +128,8 @@ class Game {
   std::array<bool, 4> moverDue_{};
   // timstr has pieces to hide: at the start, and after a piece moved.
   bool timstrDue_ = true;
+  // The time of the event being handled, on the port's clock (see eventBegins).
+  std::int64_t eventTime_ = 0;
   // When `dice` last matched the counter, on the port's clock.
   std::int64_t counterSince_ = 0;
   std::array<bool, 2> enabled_{true, false};

@@ -28,6 +28,11 @@ constexpr std::string_view timerName(Timer timer) {
 inline constexpr std::array<Timer, 6> kTimersFromTheStart{
     Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr};
 
+// How often a running timer ticks, in milliseconds: as often as the toolkit allows.
+constexpr int timerIntervalMs(Timer) {
+  return 1;
+}
+
 enum class Button { beg, roll };
 
 // The four piece pictures.

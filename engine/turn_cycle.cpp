@@ -19,6 +19,7 @@ Colour nextInOrder(const GameState& state, Colour current) {
 
 void Game::begClick() {
   if (!clickable(Button::beg)) return;
+  eventBegins();
   state_.phase = 1;
   if (!message(kStartMessage)) return;
   state_.selected = Colour::red;

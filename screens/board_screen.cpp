@@ -113,7 +113,7 @@ BoardScreen::BoardScreen(Program& program, int players)
     const auto which = static_cast<Timer>(i);
     const std::string_view name = timerName(which);
     timer->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    timer->setInterval(1);
+    timer->setInterval(timerIntervalMs(which));
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, which] {
       if (!program_.ended()) game_->tick(which);

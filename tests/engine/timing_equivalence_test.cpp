@@ -3,17 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game on the board screen's timing is the game on the rules' own timing. Both run the same
-// engine on a board with a millisecond clock and a nested loop per message box:
-//   rules  every running timer ticks once every millisecond (parking is ignored), the counter
-//          steps on each tick of timer2, and the clock stands still;
-//   board  a parked timer's tick is not delivered (timer2 is parked for good), and the clock runs,
-//          so the counter comes from the time that passed while timer2 ran.
-// In both, each running timer has its place in every millisecond, in the order in which the board
-// starts them; a parked timer's place passes without a tick. A player clicks and presses OK: in
-// the rules' run a seeded player chooses what to do from what is on the screen, and the board's
-// run replays exactly those inputs at exactly those milliseconds. The two runs must show the same
-// messages, die faces, moves, hidden pieces, enabled buttons and end, each at the same
-// millisecond.
+// engine on the same simulated machine: a millisecond clock, a nested loop per message box, and
+// a screen that takes time to draw. Every call that shows something (a face, a piece placed or
+// hidden, a button's state, a box opened or closed) lets a seeded 0 to 3 ms pass; a handler that
+// runs into a later millisecond keeps the loop until that millisecond is over, so the ticks that
+// fell due meanwhile come once, late, as a real event loop delivers a QTimer's. A timer started
+// or woken first ticks one interval later, as a QTimer does. The two timings differ in this:
+//   rules  every running timer ticks (parking is ignored) and the counter steps on each tick of
+//          timer2; timer2 steps once for every millisecond from the time of the event that
+//          started it, but never inside a handler: a handler and everything it does belong to the
+//          one time of its event, and to the time its box closed after that box;
+//   board  a parked timer's tick is not delivered (timer2 is parked for good), and the engine
+//          reads the running clock, so the counter comes from the time that passed while timer2
+//          ran.
+// A player clicks and presses OK: in the rules' run a seeded player chooses what to do from what
+// is on the screen, and the board's run replays exactly those inputs at exactly those
+// milliseconds. Drawing takes the same time in both runs as long as they draw the same things.
+// The two runs must show the same messages, die faces, moves, hidden pieces, enabled buttons and
+// end, each at the same millisecond.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +64,10 @@ struct Style {
   int longestMs = 200;
   int exitPerMille = 1;  // Exit, when no box is open (per thousand inputs)
   int clickUnderBoxPercent = 10;
+  // The board is made behind the "Get Ready" box, its timers running; the game's first inputs
+  // come while that box is open and right after it closes.
+  bool getReady = false;
+  int slowestDrawMs = 3;  // each call that shows something takes 0 to this many ms
 };
 
 // The order in which the board screen's timers have their place within a millisecond: the six
@@ -65,13 +76,13 @@ constexpr std::array<Timer, kTimerCount> kOrder{Timer::yelm,     Timer::grem,   
                                                 Timer::redm,     Timer::timer2, Timer::timstr,
                                                 Timer::timcheck, Timer::rollit};
 
-constexpr std::int64_t kLongestGameMs = 3'000'000;
+constexpr std::int64_t kLongestGameMs = 30'000'000;
 
 class TimedBoard : public ScreenPort {
  public:
   TimedBoard(Timing timing, std::uint64_t seed, Style style)
-      : timing_(timing), rng_(seed), style_(style) {
-    for (Timer t : kTimersFromTheStart) running_[index(t)] = true;
+      : timing_(timing), rng_(seed), drawing_(seed ^ 0x5eedu), style_(style) {
+    for (Timer t : kTimersFromTheStart) startTimer(t);
   }
 
   // The board's run replays what the player did in the rules' run, and gives up a second after
@@ -85,44 +96,52 @@ class TimedBoard : public ScreenPort {
   void play(Game& game) {
     game_ = &game;
     planNext();
+    if (style_.getReady) {
+      // Confirm made the board, then says "Get Ready"; the board shows when it is closed. The
+      // board's buttons take no click while the box is open.
+      getReadyOpen_ = true;
+      box("Get Ready");
+      getReadyOpen_ = false;
+    }
     run([] { return false; });
   }
 
   // ScreenPort
-  void showMessage(std::string_view text) override {
-    note("msg:" + std::string(text));
-    closed_.push_back(false);
-    const std::size_t mine = closed_.size() - 1;
-    run([this, mine] { return closed_[mine]; });
-    closed_.pop_back();
-  }
+  void showMessage(std::string_view text) override { box(text); }
   void startTimer(Timer t) override {
     running_[index(t)] = true;
-    last_[index(t)] = ms_;  // a started timer first ticks in the next millisecond
+    // A QTimer first ticks one interval after its start; the rules' counter steps from the time
+    // of the event that starts it.
+    const bool counter = timing_ == Timing::rules && t == Timer::timer2;
+    due_[index(t)] = (counter ? eventTime_ : ms_) + timerIntervalMs(t);
   }
   void stopTimer(Timer t) override { running_[index(t)] = false; }
   [[nodiscard]] bool timerRunning(Timer t) const override { return running_[index(t)]; }
   void parkTimer(Timer t) override { parked_[index(t)] = true; }
-  void wakeTimer(Timer t) override { parked_[index(t)] = false; }
+  void wakeTimer(Timer t) override {
+    parked_[index(t)] = false;
+    // The board starts its stopped QTimer again; by the rules the timer never stopped.
+    if (timing_ == Timing::board) due_[index(t)] = ms_ + timerIntervalMs(t);
+  }
   [[nodiscard]] std::int64_t now() const override { return timing_ == Timing::board ? ms_ : 0; }
   void setEnabled(Button button, bool on) override {
     enabled_[button == Button::beg ? 0 : 1] = on;
-    note(std::string(button == Button::beg ? "beg" : "roll") + (on ? " on" : " off"));
+    shown(std::string(button == Button::beg ? "beg" : "roll") + (on ? " on" : " off"));
   }
-  void showDieFace(int pips) override { note("face " + std::to_string(pips)); }
+  void showDieFace(int pips) override { shown("face " + std::to_string(pips)); }
   [[nodiscard]] Point anchor(int square) const override { return geometry::anchorOf(square); }
   void placePiece(Piece p, Point where) override {
     auto& at = pieces_[static_cast<std::size_t>(p)];
     if (at == where) return;  // drawn where it stands: nothing changes on screen
     at = where;
-    note("move " + std::to_string(static_cast<int>(p)) + " to " + std::to_string(where.left) + "," +
-         std::to_string(where.top));
+    shown("move " + std::to_string(static_cast<int>(p)) + " to " + std::to_string(where.left) +
+          "," + std::to_string(where.top));
   }
   void hidePiece(Piece p) override {
-    auto& shown = visible_[static_cast<std::size_t>(p)];
-    if (!shown) return;
-    shown = false;
-    note("hide " + std::to_string(static_cast<int>(p)));
+    auto& visible = visible_[static_cast<std::size_t>(p)];
+    if (!visible) return;
+    visible = false;
+    shown("hide " + std::to_string(static_cast<int>(p)));
   }
   void endProgram() override {
     note("end");
@@ -139,63 +158,81 @@ class TimedBoard : public ScreenPort {
 
   void note(std::string what) { trace.push_back({ms_, std::move(what)}); }
 
+  // Something changes on the screen: drawing it takes time.
+  void shown(std::string what) {
+    note(std::move(what));
+    ms_ += static_cast<std::int64_t>(drawing_() % static_cast<unsigned>(style_.slowestDrawMs + 1));
+  }
+
+  // A modal box: drawn, then its own loop until OK, then taken down; what its handler does next
+  // happens at the time it closed.
+  void box(std::string_view text) {
+    shown("msg:" + std::string(text));
+    closed_.push_back(false);
+    const std::size_t mine = closed_.size() - 1;
+    run([this, mine] { return closed_[mine]; });
+    closed_.pop_back();
+    if (!over_) shown("closed");
+    eventTime_ = ms_;
+  }
+
   void stopEverything() {
     running_.fill(false);
     over_ = true;
   }
 
-  // The event loop, the program's or a box's: inputs, then the timers due, millisecond by
-  // millisecond, until `done`.
+  // The event loop, the program's or a box's: the inputs due, then the timers due, until `done`.
+  // A handler that let the clock run holds the loop for the rest of its last millisecond.
   template <class Done>
   void run(const Done& done) {
     for (;;) {
+      const std::int64_t before = ms_;
       deliverInputs();
       if (done() || over_) return;
-      sweep();
+      if (ms_ == before) sweep();
       if (done() || over_) return;
       if (ms_ >= giveUpAt_) {
         failure = "the game did not end";
         stopEverything();
         return;
       }
-      skipQuietTime();
+      if (ms_ == before) skipQuietTime();
       ++ms_;
     }
   }
 
-  // Every running timer whose place in this millisecond has not come yet gets it. A handler that
-  // opens a box lets time pass, so the sweep starts over until no timer is left for this ms.
+  // Every running timer that is due by now ticks once, in the board's order; the rules' counter
+  // takes every step it is due. Stops at a handler that let time pass: the timers still due tick
+  // when the loop is free again.
   void sweep() {
-    bool again = true;
-    while (again && !over_) {
-      again = false;
-      for (Timer t : kOrder) {
-        const std::size_t i = index(t);
-        if (!running_[i] || last_[i] >= ms_) continue;
-        last_[i] = ms_;
-        if (timing_ == Timing::board && parked_[i]) continue;
-        const std::int64_t before = ms_;
+    for (Timer t : kOrder) {
+      const std::size_t i = index(t);
+      const bool catchUp = timing_ == Timing::rules && t == Timer::timer2;
+      while (running_[i] && due_[i] <= ms_ && !over_) {
+        if (timing_ == Timing::board && parked_[i]) break;  // its QTimer is stopped
+        const std::int64_t at = ms_;
+        // As a QTimer: the next tick one interval on, or one interval after now when late.
+        due_[i] += timerIntervalMs(t);
+        if (!catchUp && due_[i] <= at) due_[i] = at + timerIntervalMs(t);
+        eventTime_ = at;
         ++ticks;
         game_->tick(t);
-        if (over_) return;
-        if (ms_ != before) again = true;
+        if (ms_ != at) return;
+        if (!catchUp) break;
       }
+      if (over_) return;
     }
   }
 
-  // On the board's timing, while every running timer is parked nothing happens until the next
-  // input: the clock jumps there (each parked timer's places pass without ticks).
+  // On the board's timing nothing happens until the next input or the next tick of a timer that
+  // is not parked: the clock jumps to the millisecond before it.
   void skipQuietTime() {
     if (timing_ != Timing::board || script_ == nullptr) return;
+    std::int64_t next = next_ < script_->size() ? (*script_)[next_].ms : giveUpAt_;
     for (std::size_t i = 0; i < running_.size(); ++i) {
-      if (running_[i] && !parked_[i]) return;
+      if (running_[i] && !parked_[i]) next = std::min(next, due_[i]);
     }
-    const std::int64_t next = next_ < script_->size() ? (*script_)[next_].ms : giveUpAt_;
-    if (next - 1 <= ms_) return;
-    ms_ = next - 1;
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-      if (running_[i]) last_[i] = ms_;
-    }
+    if (next - 1 > ms_) ms_ = next - 1;
   }
 
   // The inputs due by now, until one closes a box (that box's loop ends before anything else).
@@ -214,7 +251,9 @@ class TimedBoard : public ScreenPort {
       }
       const bool underBox = !closed_.empty();
       inputs.push_back({ms_, input, underBox});
-      if (apply(input)) return;
+      eventTime_ = ms_;
+      const std::int64_t at = ms_;
+      if (apply(input) || ms_ != at) return;
     }
   }
 
@@ -226,10 +265,9 @@ class TimedBoard : public ScreenPort {
         closed_.back() = true;
         return true;
       case Input::beg:
-        game_->click(Button::beg);
-        return false;
       case Input::roll:
-        game_->click(Button::roll);
+        if (getReadyOpen_) return false;  // the board is not on screen yet
+        game_->click(input == Input::beg ? Button::beg : Button::roll);
         return false;
       case Input::exit:
         // The menu takes no key while a box is open. Exit stops every timer, says farewell and
@@ -258,19 +296,20 @@ class TimedBoard : public ScreenPort {
 
   void planNext() {
     const int r = percent_(rng_);
-    int gap = 0;
+    std::int64_t gap = 0;
     if (r < style_.rapidPercent) {
-      gap = static_cast<int>(rng_() % 3);
+      gap = static_cast<std::int64_t>(rng_() % 3);
     } else if (r < style_.rapidPercent + style_.longPercent) {
-      gap = 10 + static_cast<int>(rng_() % static_cast<unsigned>(style_.longestMs - 9));
+      gap = 10 + static_cast<std::int64_t>(rng_() % static_cast<unsigned>(style_.longestMs - 9));
     } else {
-      gap = 3 + static_cast<int>(rng_() % 7);
+      gap = 3 + static_cast<std::int64_t>(rng_() % 7);
     }
     nextAt_ = ms_ + gap;
   }
 
   Timing timing_;
   std::mt19937_64 rng_;
+  std::mt19937_64 drawing_;  // how long each drawing takes: the same in both runs
   Style style_;
   std::uniform_int_distribution<int> percent_{0, 99};
   std::uniform_int_distribution<int> perMille_{0, 999};
@@ -279,12 +318,15 @@ class TimedBoard : public ScreenPort {
   std::size_t next_ = 0;
   std::int64_t nextAt_ = 0;
   std::int64_t ms_ = 0;
+  // When the event being handled came: an input, a tick, or the closing of its box.
+  std::int64_t eventTime_ = 0;
   std::int64_t giveUpAt_ = kLongestGameMs;
   bool over_ = false;
+  bool getReadyOpen_ = false;
   std::vector<bool> closed_;  // the open boxes, innermost last: closed by OK
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
-  std::array<std::int64_t, kTimerCount> last_{};
+  std::array<std::int64_t, kTimerCount> due_{};
   std::array<bool, 2> enabled_{true, false};
   std::array<Point, 4> pieces_{{{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
   std::array<bool, 4> visible_{true, true, true, true};
@@ -395,7 +437,9 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   for (int g = GetParam() * games; g < (GetParam() + 1) * games; ++g) {
     const std::uint64_t seed = base * 1'000'003u + static_cast<std::uint64_t>(g);
     const int players = 2 + g % 3;
-    const Pair pair = playBoth(players, seed);
+    Style style;
+    style.getReady = g % 2 == 1;
+    const Pair pair = playBoth(players, seed, style);
     ASSERT_TRUE(pair.difference.empty())
         << "seed " << seed << " (SNL_TIMING_SEED=" << base << ", game " << g << "), " << players
         << " players: " << pair.difference;
@@ -441,6 +485,36 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(TenThousand, SeededGames, ::testing::Range(0, kParts));
 
+// Players who leave the board alone for seconds to minutes, boxes open or not: the counter runs
+// on through every wait.
+class PatientGames : public ::testing::TestWithParam<int> {};
+
+TEST_P(PatientGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
+  Style style;
+  style.longPercent = 1;
+  style.longestMs = 240'000;
+  style.getReady = true;
+  const std::uint64_t base = baseSeed();
+  long longWaits = 0;
+  long wins = 0;
+  constexpr int kGames = 40;
+  for (int g = GetParam() * kGames; g < (GetParam() + 1) * kGames; ++g) {
+    const std::uint64_t seed = base * 7'000'003u + static_cast<std::uint64_t>(g);
+    const int players = 2 + g % 3;
+    const Pair pair = playBoth(players, seed, style);
+    ASSERT_TRUE(pair.difference.empty())
+        << "seed " << seed << " (SNL_TIMING_SEED=" << base << ", patient game " << g << "), "
+        << players << " players: " << pair.difference;
+    const auto& in = pair.rules.inputs;
+    for (std::size_t i = 1; i < in.size(); ++i) longWaits += in[i].ms - in[i - 1].ms >= 10'000;
+    wins += has(pair.rules, "has won this game");
+  }
+  EXPECT_GT(longWaits, kGames);
+  EXPECT_GT(wins, kGames / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsToMinutes, PatientGames, ::testing::Range(0, 4));
+
 // The index of the first event at or after `from` whose text starts with `text`, or npos.
 std::size_t find(const Played& run, std::string_view text, std::size_t from = 0) {
   for (std::size_t i = from; i < run.trace.size(); ++i) {
@@ -469,11 +543,12 @@ bool overshootTo(const Played& r, int place) {
   for (std::size_t i = find(r, msg(kOvershootMessage)); i != std::string::npos;
        i = find(r, msg(kOvershootMessage), i + 1)) {
     if (place <= 102) {
-      if (i + 1 < r.trace.size() && endsWith(r.trace[i + 1].what, moveTo(back))) return true;
+      if (i + 2 < r.trace.size() && endsWith(r.trace[i + 2].what, moveTo(back))) return true;
     } else if (i > 0 && endsWith(r.trace[i - 1].what, moveTo(back))) {
       if (place != 103) return true;
       const std::size_t snake = find(r, msg(kSnakeMessage), i);
-      return snake != std::string::npos && endsWith(r.trace[snake + 1].what, moveTo(82));
+      return snake != std::string::npos && snake + 2 < r.trace.size() &&
+             endsWith(r.trace[snake + 2].what, moveTo(82));
     }
   }
   return false;
@@ -544,7 +619,41 @@ Style leaving() {
   return s;
 }
 
+Style gettingReady() {
+  Style s = rapid();
+  s.getReady = true;
+  s.clickUnderBoxPercent = 40;
+  return s;
+}
+
+// An input `after` ms after the "Get Ready" box closed.
+bool afterGetReady(const Played& r, Input input, int after) {
+  const std::size_t box = find(r, "msg:Get Ready");
+  if (box == std::string::npos || box + 1 >= r.trace.size()) return false;
+  const std::int64_t shown = r.trace[box + 1].ms;  // closed: the board shows
+  return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const Delivered& d) {
+    return d.input == input && !d.underBox && d.ms == shown + after;
+  });
+}
+
 const Fixture kFixtures[] = {
+    {"a click on the board while \"Get Ready\" is open (not taken)", 2, gettingReady(),
+     [](const Played& r) { return inputUnder(r, Input::beg, "msg:Get Ready"); }},
+    {"\"Let's Start!\" clicked in the millisecond the board shows", 3, gettingReady(),
+     [](const Played& r) { return afterGetReady(r, Input::beg, 0); }},
+    {"\"Let's Start!\" clicked a millisecond after the board shows", 4, gettingReady(),
+     [](const Played& r) { return afterGetReady(r, Input::beg, 1); }},
+    {"a roll after a wait of a minute and more",
+     2,
+     {0, 3, 120'000, 0, 10, false, 3},
+     [](const Played& r) {
+       for (std::size_t i = 1; i < r.inputs.size(); ++i) {
+         if (r.inputs[i].input == Input::roll && !r.inputs[i].underBox &&
+             r.inputs[i].ms - r.inputs[i - 1].ms >= 60'000)
+           return true;
+       }
+       return false;
+     }},
     {"a ladder's box open for 300 ms and more, the others ticking under it", 3, slowToAnswer(),
      [](const Played& r) { return openFor(r, msg(kLadderMessage), 300); }},
     {"a snake's box open for 300 ms and more", 2, slowToAnswer(),
@@ -578,7 +687,7 @@ const Fixture kFixtures[] = {
        const std::size_t first = find(r, msg(kTieMessage));
        if (first == std::string::npos) return false;
        const std::size_t second = find(r, msg(kTieMessage), first + 1);
-       return second != std::string::npos && second - first < 60;
+       return second != std::string::npos && second - first < 90;
      }},
     {"a roll clicked in the millisecond after the last roll's piece moved", 2, rapid(),
      [](const Played& r) { return inputAfter(r, Input::roll, "move", 1, false); }},
@@ -601,21 +710,22 @@ const Fixture kFixtures[] = {
        const std::size_t e = find(r, "exit");
        return e != std::string::npos && e > 0 && r.trace[e - 1].what.starts_with("face");
      }},
-    {"Exit in the millisecond after a race roll ended and its piece moved", 2, leaving(),
+    {"Exit in the millisecond after a race roll's piece moved", 2, leaving(),
      [](const Played& r) {
        const std::size_t e = find(r, "exit");
        if (e == std::string::npos || e < 2 || !r.trace[e - 1].what.starts_with("move"))
          return false;
-       return r.trace[e - 2].what == "roll on" && r.trace[e].ms - r.trace[e - 2].ms <= 1;
+       return r.trace[e - 2].what == "roll on" && r.trace[e].ms - r.trace[e - 1].ms <= 1;
      }},
     {"the win, then the closing message, then the end and nothing after",
      4,
      {},
      [](const Played& r) {
        const std::size_t n = r.trace.size();
-       return n >= 4 && r.trace[n - 3].what.find("has won this game") != std::string::npos &&
-              r.trace[n - 2].what == msg(kClosingMessage) && r.trace[n - 1].what == "end" &&
-              endsWith(r.trace[n - 4].what, moveTo(kGoal));
+       return n >= 6 && endsWith(r.trace[n - 6].what, moveTo(kGoal)) &&
+              r.trace[n - 5].what.find("has won this game") != std::string::npos &&
+              r.trace[n - 4].what == "closed" && r.trace[n - 3].what == msg(kClosingMessage) &&
+              r.trace[n - 2].what == "closed" && r.trace[n - 1].what == "end";
      }},
 };
 
