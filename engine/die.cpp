@@ -5,6 +5,7 @@
 #include "die.h"
 
 #include "game.h"
+#include "screen_port.h"
 #include "translatable.h"
 
 namespace snl {
@@ -34,13 +35,19 @@ void Game::rollClick() {
   if (const Seat* seat = seatOf(state_.selected)) {
     if (!message(seat->rolledMessage)) return;
   }
-  enable(Button::roll, false);
+  // The frames count from the moment the roll begins, before the button is drawn disabled.
   start(Timer::rollit);
+  enable(Button::roll, false);
 }
 
 void Game::rollitTick() {
   TickScope scope(*this, Timer::rollit);
   if (!scope) return;
+  // A frame's time is the time it was due: the start of the roll and a whole number of frames.
+  // A tick that the machine delivers late shows the face of its due time, so the faces run 1, 2,
+  // 3 ... however busy the machine is.
+  const std::int64_t sinceStart = eventTime_ - rollStartedAt_;
+  if (sinceStart > 0) eventTime_ = rollStartedAt_ + sinceStart / kRollFrameMs * kRollFrameMs;
   syncCounter();
   port_.showDieFace(state_.dice);
   ++state_.scnds;

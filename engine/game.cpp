@@ -112,7 +112,7 @@ void Game::eventBegins() {
 }
 
 void Game::syncCounter() {
-  if (ended_ || !port_.timerRunning(Timer::timer2)) return;
+  if (ended_ || !port_.timerRunning(Timer::timer2) || eventTime_ < counterSince_) return;
   state_.dice = advanceDie(state_.dice, eventTime_ - counterSince_);
   counterSince_ = eventTime_;
 }
@@ -175,6 +175,7 @@ void Game::start(Timer timer) {
   if (ended_) return;
   const bool counter = timer == Timer::timer2;
   if (counter) syncCounter();
+  if (timer == Timer::rollit) rollStartedAt_ = eventTime_;
   port_.startTimer(timer);
   if (counter) counterSince_ = eventTime_;  // the counter counts on from the event's time
 }

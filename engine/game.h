@@ -132,6 +132,8 @@ class Game {
   std::int64_t eventTime_ = 0;
   // When `dice` last matched the counter, on the port's clock.
   std::int64_t counterSince_ = 0;
+  // When the roll under way began: its frames are due a whole number of frames later.
+  std::int64_t rollStartedAt_ = 0;
   std::array<bool, 2> enabled_{true, false};
 };
 

@@ -28,9 +28,13 @@ constexpr std::string_view timerName(Timer timer) {
 inline constexpr std::array<Timer, 6> kTimersFromTheStart{
     Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr};
 
-// How often a running timer ticks, in milliseconds: as often as the toolkit allows.
-constexpr int timerIntervalMs(Timer) {
-  return 1;
+// How often a running timer ticks, in milliseconds: as often as the toolkit allows, except the
+// roll's frames. A frame shorter than a refresh of the screen is never drawn, so each of the ten
+// stays up for about two refreshes at 60 Hz; 31 is one more than a multiple of the die's six
+// faces, so that with the counter stepping every millisecond each frame shows the next face.
+inline constexpr int kRollFrameMs = 31;
+constexpr int timerIntervalMs(Timer timer) {
+  return timer == Timer::rollit ? kRollFrameMs : 1;
 }
 
 enum class Button { beg, roll };

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "die.h"
 #include "game.h"
 #include "screen_port.h"
 
@@ -39,11 +40,17 @@ class ClockedBoard : public ScreenPort {
     }
     advance(readingTime());
   }
-  void startTimer(Timer t) override { running_[index(t)] = true; }
+  void startTimer(Timer t) override {
+    running_[index(t)] = true;
+    due_[index(t)] = clock_ + timerIntervalMs(t);
+  }
   void stopTimer(Timer t) override { running_[index(t)] = false; }
   [[nodiscard]] bool timerRunning(Timer t) const override { return running_[index(t)]; }
   void parkTimer(Timer t) override { parked_[index(t)] = true; }
-  void wakeTimer(Timer t) override { parked_[index(t)] = false; }
+  void wakeTimer(Timer t) override {
+    parked_[index(t)] = false;
+    due_[index(t)] = clock_ + timerIntervalMs(t);
+  }
   [[nodiscard]] std::int64_t now() const override { return clock_; }
   void setEnabled(Button, bool) override {}
   void showDieFace(int) override {}
@@ -56,8 +63,9 @@ class ClockedBoard : public ScreenPort {
   }
 
   // Lets `ms` milliseconds pass on the clock, as the board screen does: each running timer that
-  // is not parked ticks once a millisecond, in the order in which the board screen starts them;
-  // the counter's timer is parked, the counter follows the clock.
+  // is not parked ticks once per interval (a millisecond, the roll's frames 31), in the order in
+  // which the board screen starts them; the counter's timer is parked, the counter follows the
+  // clock.
   void advance(int ms) {
     for (int i = 0; i < ms && !ended; ++i) {
       if (allParked()) {  // nothing would tick: let the rest of the time pass at once
@@ -67,7 +75,10 @@ class ClockedBoard : public ScreenPort {
       ++clock_;
       for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
                       Timer::timstr, Timer::timcheck, Timer::rollit}) {
-        if (running_[index(t)] && !parked_[index(t)]) game->tick(t);
+        const std::size_t i = index(t);
+        if (!running_[i] || parked_[i] || due_[i] > clock_) continue;
+        due_[i] += timerIntervalMs(t);
+        game->tick(t);
       }
     }
   }
@@ -82,8 +93,13 @@ class ClockedBoard : public ScreenPort {
   }
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
+  std::array<std::int64_t, kTimerCount> due_{};
   std::int64_t clock_ = 0;
 };
+
+// The time given to a roll's ten frames and the movers after it: a whole number of the
+// counter's rounds, so that a player who clicks at fixed intervals meets the same face again.
+constexpr int kRollTimeMs = (kRollFrames * kRollFrameMs + 30 + kFaces - 1) / kFaces * kFaces;
 
 // Plays whole games until `wanted` rolls have been announced; `pause` gives the time from one
 // possible click to the next.
@@ -103,7 +119,7 @@ std::array<long, 7> play(long wanted, int players, const std::function<int()>& p
       board.advance(pause());
       game.rollClick();
       // The animation's ten frames, then the movers' ladders and snakes.
-      board.advance(30);
+      board.advance(kRollTimeMs);
     }
     for (std::size_t f = 1; f <= 6; ++f) faces[f] += board.faces[f];
     rolls += board.rolls;
@@ -141,20 +157,28 @@ std::uint64_t seed() {
 class DieFairness : public ::testing::TestWithParam<int> {};
 
 TEST_P(DieFairness, ClicksAtRandomMomentsGiveEveryFaceEquallyOften) {
-  std::mt19937_64 rng(seed() + static_cast<std::uint64_t>(GetParam()));
-  // Clicks spread over a few seconds; OK pressed after a human moment, the same spread.
-  std::uniform_int_distribution<int> clickAfter(100, 2500);
-  std::uniform_int_distribution<int> okAfter(50, 700);
-  const auto faces = play(
-      6000, GetParam(), [&] { return clickAfter(rng); }, [&] { return okAfter(rng); });
-  long total = 0;
-  for (std::size_t f = 1; f <= 6; ++f) total += faces[f];
-  EXPECT_EQ(faces[0], 0);
-  EXPECT_GE(total, 6000);
-  const double chi = chiSquare(faces);
-  EXPECT_LT(chi, kChiSquare1Percent5Dof) << "seed " << seed() << ", faces " << describe(faces);
-  std::printf("%d players, %ld rolls: %s chi-square %.2f\n", GetParam(), total,
-              describe(faces).c_str(), chi);
+  // Five samples of 6000 rolls each. A fair die exceeds the 1% point in one sample in a hundred,
+  // so in two of five about once in a thousand runs; a die that favours a face exceeds it in all.
+  constexpr int kSamples = 5;
+  int above = 0;
+  std::string report;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    std::mt19937_64 rng(seed() + static_cast<std::uint64_t>(GetParam() + 10 * sample));
+    // Clicks spread over a few seconds; OK pressed after a human moment, the same spread.
+    std::uniform_int_distribution<int> clickAfter(100, 2500);
+    std::uniform_int_distribution<int> okAfter(50, 700);
+    const auto faces = play(
+        6000, GetParam(), [&] { return clickAfter(rng); }, [&] { return okAfter(rng); });
+    long total = 0;
+    for (std::size_t f = 1; f <= 6; ++f) total += faces[f];
+    EXPECT_EQ(faces[0], 0);
+    EXPECT_GE(total, 6000);
+    const double chi = chiSquare(faces);
+    above += chi >= kChiSquare1Percent5Dof;
+    report += "\n  " + describe(faces) + "chi-square " + std::to_string(chi);
+  }
+  EXPECT_LE(above, 1) << "seed " << seed() << ", " << GetParam() << " players:" << report;
+  std::printf("%d players, %d samples of 6000 rolls:%s\n", GetParam(), kSamples, report.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, DieFairness, ::testing::Values(2, 3, 4));

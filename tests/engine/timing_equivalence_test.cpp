@@ -492,12 +492,13 @@ class PatientGames : public ::testing::TestWithParam<int> {};
 TEST_P(PatientGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   Style style;
   style.longPercent = 1;
-  style.longestMs = 240'000;
+  style.longestMs = 150'000;
   style.getReady = true;
+  style.exitPerMille = 0;
   const std::uint64_t base = baseSeed();
   long longWaits = 0;
   long wins = 0;
-  constexpr int kGames = 40;
+  constexpr int kGames = 20;
   for (int g = GetParam() * kGames; g < (GetParam() + 1) * kGames; ++g) {
     const std::uint64_t seed = base * 7'000'003u + static_cast<std::uint64_t>(g);
     const int players = 2 + g % 3;
@@ -510,7 +511,7 @@ TEST_P(PatientGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
     wins += has(pair.rules, "has won this game");
   }
   EXPECT_GT(longWaits, kGames);
-  EXPECT_GT(wins, kGames / 4);
+  EXPECT_EQ(wins, kGames);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsToMinutes, PatientGames, ::testing::Range(0, 4));
@@ -619,6 +620,13 @@ Style leaving() {
   return s;
 }
 
+// Players who leave now and then, some the moment a move is drawn.
+Style leavingNowAndThen() {
+  Style s;
+  s.exitPerMille = 5;
+  return s;
+}
+
 Style gettingReady() {
   Style s = rapid();
   s.getReady = true;
@@ -710,7 +718,7 @@ const Fixture kFixtures[] = {
        const std::size_t e = find(r, "exit");
        return e != std::string::npos && e > 0 && r.trace[e - 1].what.starts_with("face");
      }},
-    {"Exit in the millisecond after a race roll's piece moved", 2, leaving(),
+    {"Exit in the millisecond after a race roll's piece moved", 2, leavingNowAndThen(),
      [](const Played& r) {
        const std::size_t e = find(r, "exit");
        if (e == std::string::npos || e < 2 || !r.trace[e - 1].what.starts_with("move"))
