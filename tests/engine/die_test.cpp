@@ -68,19 +68,55 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
     t.board.clock += 250;  // the player reads for a while; the counter is stopped
     underBox = t.game.counter();
   };
-  for (int frame = 0; frame < 10; ++frame) {
-    t.board.clock += frame % 3;
-    expected.push_back(advanceDie(1, t.board.clock));
+  for (int frame = 1; frame <= 10; ++frame) {
+    // Each frame is due a whole number of frames after the click; the machine delivers some of
+    // them a little late, and the face is the one of the frame's due time.
+    const std::int64_t due = 100 + frame * kRollFrameMs;
+    t.board.clock = due + frame % 3;
+    expected.push_back(advanceDie(1, due));
     t.game.rollitTick();
     shown.push_back(t.board.face);
   }
   EXPECT_EQ(shown, expected);
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i], nextDieValue(shown[i - 1])) << "frame " << i + 1 << " shows the next face";
+  }
   const int value = shown.back();
   EXPECT_EQ(underBox, value);
   EXPECT_EQ(t.state().redstart, value);
   EXPECT_EQ(t.game.counter(), value);  // timer2 runs again from the rolled value
   t.board.clock += 4;
   EXPECT_EQ(t.game.counter(), advanceDie(value, 4));
+}
+
+TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
+  for (int drawMs : {1, 2, 3, 40}) {
+    Table t(2);
+    t.game.begClick();
+    t.contest({5, 3});  // red plays first
+    t.board.onFace = [&](int) { t.board.clock += drawMs; };
+    int announced = 0;
+    t.board.onMessage = [&](const std::string& text) {
+      if (text.rfind("You got a ", 0) == 0) announced = text.back() - '0';
+      t.board.clock += 1 + drawMs;  // the box is drawn and read
+    };
+    for (int roll = 0; roll < 21; ++roll) {
+      t.board.clock += 7 + roll;
+      const Colour colour = t.state().selected;
+      const int before = colour == Colour::red ? t.state().redplace : t.state().blueplace;
+      const std::int64_t start = t.board.clock;
+      t.game.rollClick();
+      for (int frame = 1; frame <= 10; ++frame) {
+        t.board.clock = std::max(t.board.clock, start + 1 + drawMs + frame * kRollFrameMs);
+        t.game.rollitTick();
+      }
+      const int after = colour == Colour::red ? t.state().redplace : t.state().blueplace;
+      ASSERT_EQ(announced, t.board.face) << "drawing takes " << drawMs << " ms, roll " << roll;
+      ASSERT_EQ(after - before, announced) << "drawing takes " << drawMs << " ms, roll " << roll;
+      t.state().redplace = 0;
+      t.state().blueplace = 0;
+    }
+  }
 }
 
 TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {

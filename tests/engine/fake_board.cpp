@@ -36,6 +36,7 @@ void FakeBoard::setEnabled(Button button, bool on) {
 void FakeBoard::showDieFace(int pips) {
   face = pips;
   note("face:" + std::to_string(pips));
+  if (onFace) onFace(pips);
 }
 
 Point FakeBoard::anchor(int square) const {

@@ -53,6 +53,8 @@ class FakeBoard : public ScreenPort {
 
   // Runs while a box is open, with the box's text; the box closes when it returns.
   std::function<void(const std::string&)> onMessage;
+  // Runs as a face is drawn: a slow screen lets the clock run on there.
+  std::function<void(int)> onFace;
 
   std::vector<std::string> log;  // every call, in order, while `logging`
   bool logging = true;

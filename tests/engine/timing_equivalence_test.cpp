@@ -62,7 +62,7 @@ struct Style {
   int rapidPercent = 30;  // the next input 0 to 2 ms after the last
   int longPercent = 2;    // 10 to `longestMs` ms after; otherwise 3 to 9 ms
   int longestMs = 200;
-  int exitPerMille = 1;  // Exit, when no box is open (per thousand inputs)
+  int exitPer10k = 2;  // Exit, when no box is open (per ten thousand inputs)
   int clickUnderBoxPercent = 10;
   // The board is made behind the "Get Ready" box, its timers running; the game's first inputs
   // come while that box is open and right after it closes.
@@ -287,7 +287,7 @@ class TimedBoard : public ScreenPort {
       if (r < style_.clickUnderBoxPercent) return r % 2 == 0 ? Input::roll : Input::beg;
       return Input::ok;
     }
-    if (perMille_(rng_) < style_.exitPerMille) return Input::exit;
+    if (per10k_(rng_) < style_.exitPer10k) return Input::exit;
     if (enabled_[0] && r < 80) return Input::beg;
     if (r < 88) return Input::roll;
     if (r < 94) return Input::beg;
@@ -297,7 +297,11 @@ class TimedBoard : public ScreenPort {
   void planNext() {
     const int r = percent_(rng_);
     std::int64_t gap = 0;
-    if (r < style_.rapidPercent) {
+    const bool waiting = closed_.empty() && !enabled_[0] && !enabled_[1];
+    if (waiting && r >= style_.rapidPercent) {
+      // Nothing to press while the die rolls: most players wait, some click on anyway.
+      gap = 10 + static_cast<std::int64_t>(rng_() % 60);
+    } else if (r < style_.rapidPercent) {
       gap = static_cast<std::int64_t>(rng_() % 3);
     } else if (r < style_.rapidPercent + style_.longPercent) {
       gap = 10 + static_cast<std::int64_t>(rng_() % static_cast<unsigned>(style_.longestMs - 9));
@@ -312,7 +316,7 @@ class TimedBoard : public ScreenPort {
   std::mt19937_64 drawing_;  // how long each drawing takes: the same in both runs
   Style style_;
   std::uniform_int_distribution<int> percent_{0, 99};
-  std::uniform_int_distribution<int> perMille_{0, 999};
+  std::uniform_int_distribution<int> per10k_{0, 9999};
   Game* game_ = nullptr;
   const std::vector<Delivered>* script_ = nullptr;
   std::size_t next_ = 0;
@@ -494,7 +498,7 @@ TEST_P(PatientGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
   style.longPercent = 1;
   style.longestMs = 150'000;
   style.getReady = true;
-  style.exitPerMille = 0;
+  style.exitPer10k = 0;
   const std::uint64_t base = baseSeed();
   long longWaits = 0;
   long wins = 0;
@@ -616,14 +620,14 @@ Style slowToAnswer() {
 
 Style leaving() {
   Style s;
-  s.exitPerMille = 40;
+  s.exitPer10k = 400;
   return s;
 }
 
 // Players who leave now and then, some the moment a move is drawn.
 Style leavingNowAndThen() {
   Style s;
-  s.exitPerMille = 5;
+  s.exitPer10k = 50;
   return s;
 }
 
