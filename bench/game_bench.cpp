@@ -7,7 +7,8 @@
 //                                board before "Let's Start!", in the contest, between rolls, with
 //                                a box open) and the board during a game of rolls: wake-ups and
 //                                CPU time per wall second; paints of the idle board; peak memory
-//   game_bench roll [rolls]      time from the click of "Roll the Die!" to the end-of-roll
+//   game_bench roll [rolls]      time from the click of "Roll the Die!" (and from the OK of its
+//                                announcement) to the end-of-roll
 //                                message, every box answered at once; median and spread
 //   game_bench hold              four-player board screen before "Let's Start!", until killed
 //                                (for scripts/soak.sh)
@@ -151,14 +152,18 @@ int screenFigures(double seconds) {
 int rollFigures(int wanted) {
   std::vector<double> times;
   std::vector<double> firstBox;  // from the click to the first box on screen
+  std::vector<double> fromOk;    // from the OK of "<Colour> rolled the die" to "You got a N"
+  double okAt = 0;
   QElapsedTimer clock;
   bool inFlight = false;
   setMessageObserver([&](QMessageBox* box) {
     if (inFlight && box->text().startsWith(QStringLiteral("You got a "))) {
       times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+      fromOk.push_back(times.back() - okAt);
       inFlight = false;
     } else if (inFlight && box->text().endsWith(QStringLiteral("rolled the die"))) {
       firstBox.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+      okAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     }
     box->button(QMessageBox::Ok)->click();
   });
@@ -199,6 +204,12 @@ int rollFigures(int wanted) {
   std::sort(firstBox.begin(), firstBox.end());
   if (!firstBox.empty()) {
     std::printf("game roll_first_box_ms_median %.2f\n", firstBox[firstBox.size() / 2]);
+  }
+  std::sort(fromOk.begin(), fromOk.end());
+  if (!fromOk.empty()) {
+    std::printf("game roll_from_ok_ms_median %.2f\n", fromOk[fromOk.size() / 2]);
+    std::printf("game roll_from_ok_ms_min %.2f\n", fromOk.front());
+    std::printf("game roll_from_ok_ms_max %.2f\n", fromOk.back());
   }
   return 0;
 }

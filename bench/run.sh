@@ -65,7 +65,8 @@ st_game=$(pick start_game startup_ms_median); st_min=$(pick start_minimal startu
 printf '%-34s %12s %12s %8s %s\n' figure game minimal ratio goal
 printf '%-34s %12s %12s %8s %s\n' "start-up to first window (ms)" "$st_game" "$st_min" "$(ratio "$st_game" "$st_min")" "<= 1.2x"
 printf '%-34s %12s %12s %8s %s\n' "peak resident memory (KiB)" "$rss_game" "$rss_min" "$(ratio "$rss_game" "$rss_min")" "<= 1.3x"
-printf '%-34s %12s %12s %8s %s\n' "roll time, median of $(pick roll 'game rolls') (ms)" "$(pick roll roll_ms_median)" - - "< 15"
+printf '%-34s %12s %12s %8s %s\n' "roll time, median of $(pick roll 'game rolls') (ms)" "$(pick roll roll_ms_median)" - - "ten 31 ms frames + 15"
 echo "roll time min / p90 / max (ms): $(pick roll roll_ms_min) / $(pick roll roll_ms_p90) / $(pick roll roll_ms_max);" \
-     "click to the first box on screen, median: $(pick roll roll_first_box_ms_median) ms"
+     "click to the first box on screen, median: $(pick roll roll_first_box_ms_median) ms;" \
+     "the announcement's OK to the end-of-roll box, median / min / max: $(pick roll roll_from_ok_ms_median) / $(pick roll roll_from_ok_ms_min) / $(pick roll roll_from_ok_ms_max) ms"
 rm -rf "$out"

@@ -4,6 +4,8 @@
 
 #include "die.h"
 
+#include <algorithm>
+
 #include "game.h"
 #include "screen_port.h"
 #include "translatable.h"
@@ -43,11 +45,11 @@ void Game::rollClick() {
 void Game::rollitTick() {
   TickScope scope(*this, Timer::rollit);
   if (!scope) return;
-  // A frame's time is the time it was due: the start of the roll and a whole number of frames.
-  // A tick that the machine delivers late shows the face of its due time, so the faces run 1, 2,
-  // 3 ... however busy the machine is.
-  const std::int64_t sinceStart = eventTime_ - rollStartedAt_;
-  if (sinceStart > 0) eventTime_ = rollStartedAt_ + sinceStart / kRollFrameMs * kRollFrameMs;
+  // A frame's time is the time it was due, a whole number of frames after the roll began. The
+  // board never shows a frame early; one that a busy machine shows late still shows the face of
+  // its due time, so the faces run on one by one, 1, 2, 3 ..., and the value depends on nothing
+  // but the moment the roll began.
+  eventTime_ = std::min(eventTime_, rollStartedAt_ + std::int64_t{state_.scnds + 1} * kRollFrameMs);
   syncCounter();
   port_.showDieFace(state_.dice);
   ++state_.scnds;

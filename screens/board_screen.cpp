@@ -115,7 +115,10 @@ BoardScreen::BoardScreen(Program& program, int players)
     timer->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     timer->setInterval(timerIntervalMs(which));
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer.get(), &QTimer::timeout, this, [this, which] {
+    connect(timer.get(), &QTimer::timeout, this, [this, which, raw = timer.get()] {
+      // A frame of the roll stays up a whole frame, also after one that came late: the next is
+      // due a frame from now, not from when this one was due.
+      if (which == Timer::rollit) raw->start();
       if (!program_.ended()) game_->tick(which);
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
@@ -196,6 +199,7 @@ void BoardScreen::Port::showDieFace(int pips) {
     const bool shown = static_cast<int>(i) + 1 == pips;
     if (face->isHidden() == shown) face->setVisible(shown);
   }
+  if (screen_.faceShown_) screen_.faceShown_(pips);
 }
 
 Point BoardScreen::Port::anchor(int square) const {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "game.h"
@@ -82,6 +83,8 @@ class BoardScreen : public GameWindow {
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
   QElapsedTimer clock_;
+  // Runs after a die face is shown: the tests' slow screen.
+  std::function<void(int)> faceShown_;
   Port port_{*this};
   std::unique_ptr<Game> game_;
   // The square each piece's description names (0: at the start), and the last move told.

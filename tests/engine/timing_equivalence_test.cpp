@@ -211,9 +211,12 @@ class TimedBoard : public ScreenPort {
       while (running_[i] && due_[i] <= ms_ && !over_) {
         if (timing_ == Timing::board && parked_[i]) break;  // its QTimer is stopped
         const std::int64_t at = ms_;
-        // As a QTimer: the next tick one interval on, or one interval after now when late.
+        // As a QTimer: the next tick one interval on, or one interval after now when late. The
+        // board starts its roll's timer again at every frame, so that each frame stays up a whole
+        // frame.
         due_[i] += timerIntervalMs(t);
         if (!catchUp && due_[i] <= at) due_[i] = at + timerIntervalMs(t);
+        if (timing_ == Timing::board && t == Timer::rollit) due_[i] = at + timerIntervalMs(t);
         eventTime_ = at;
         ++ticks;
         game_->tick(t);

@@ -32,6 +32,13 @@ struct ScreenInsides {
   static QPushButton* anchorButton(const screens::BoardScreen& board, int square) {
     return board.anchors_[static_cast<std::size_t>(square - 1)];
   }
+  static QLabel* face(const screens::BoardScreen& board, int pips) {
+    return board.faces_[static_cast<std::size_t>(pips - 1)];
+  }
+  // Runs after every die face the game shows, inside the engine's handler.
+  static void onFaceShown(screens::BoardScreen& board, std::function<void(int)> hook) {
+    board.faceShown_ = std::move(hook);
+  }
 };
 
 inline Game& gameOf(screens::BoardScreen& board) {
@@ -64,6 +71,9 @@ inline QTimer& timerOf(screens::PlayerCountScreen& screen) {
 }
 inline QLabel* pieceOf(const screens::BoardScreen& board, Piece p) {
   return ScreenInsides::piece(board, p);
+}
+inline QLabel* faceOf(const screens::BoardScreen& board, int pips) {
+  return ScreenInsides::face(board, pips);
 }
 inline QPushButton* anchorButtonOf(const screens::BoardScreen& board, int square) {
   return ScreenInsides::anchorButton(board, square);

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The die as the players see it, on the real board with its real timers and clock: the face left
+// on the screen is the value announced and moved, however long drawing a face takes, and every
+// frame of a roll is drawn and stays up long enough to be seen.
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "harness.h"
+#include "pixels.h"
+#include "rule_table.h"
+#include "twips.h"
+
+using namespace snl;
+using namespace snl::testing;
+
+namespace {
+
+// The face the board shows, read back from its pixels: the one face picture that is drawn
+// whole where its control stands (0 when none is).
+int faceDrawn(screens::BoardScreen& board) {
+  QRect area;
+  for (int pips = 1; pips <= 6; ++pips) area |= faceOf(board, pips)->geometry();
+  const QImage grab = board.client()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = grab.devicePixelRatio();
+  int best = 0;
+  double bestDifference = 1e9;
+  for (int pips = 1; pips <= 6; ++pips) {
+    QLabel* face = faceOf(board, pips);
+    const QRect at = face->geometry().translated(-area.topLeft());
+    const QRect device(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(at.width() * ratio),
+                       qRound(at.height() * ratio));
+    const QImage picture =
+        face->pixmap()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < device.height(); y += 2) {
+      for (int x = 0; x < device.width(); x += 2) {
+        difference +=
+            distance(grab.pixelColor(device.x() + x, device.y() + y), picture.pixelColor(x, y));
+      }
+    }
+    difference /= (device.width() / 2.0) * (device.height() / 2.0);
+    if (difference < bestDifference) {
+      bestDifference = difference;
+      best = pips;
+    }
+  }
+  return bestDifference < 12 ? best : 0;
+}
+
+// Where a piece that starts a move on `place` ends it: ladders, snakes and overshoots applied.
+int settledSquare(int place) {
+  for (;;) {
+    const Effect effect = lookup(place);
+    if (effect.kind == Square::none || effect.kind == Square::plain || effect.kind == Square::goal)
+      return place;
+    place = effect.to;
+  }
+}
+
+QPoint drawnAt(int square) {
+  const Point anchor = geometry::anchorOf(square);
+  return {screens::px(anchor.left), screens::px(anchor.top)};
+}
+
+// Keeps the handler busy after a face is shown, as a slow screen or a busy machine would.
+void drawSlowly(int) {
+  QElapsedTimer busy;
+  busy.start();
+  while (busy.nsecsElapsed() < 1'600'000) {
+  }
+}
+
+int envInt(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : fallback;
+}
+
+// The game's state at a moment when a click of "Roll the Die!" starts a roll.
+bool readyToRoll(screens::BoardScreen& board) {
+  Game& game = gameOf(board);
+  return find<QPushButton>(&board, "roll")->isEnabled() && game.openMessages() == 0 &&
+         !game.decisionPending() && !game.moveUnresolved() && !game.over();
+}
+
+int placeOf(const GameState& state, Colour colour) {
+  return state.*seatOf(colour)->place;
+}
+
+// Notes the time of every paint of the die's faces.
+class PaintWatch : public QObject {
+ public:
+  struct Paint {
+    qint64 ms;
+    int pips;
+  };
+  PaintWatch(screens::BoardScreen& board, const QElapsedTimer& clock) : clock_(clock) {
+    for (int pips = 1; pips <= 6; ++pips) {
+      faceOf(board, pips)->installEventFilter(this);
+      faces_[static_cast<std::size_t>(pips - 1)] = faceOf(board, pips);
+    }
+  }
+  std::vector<Paint> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i] == watched) paints.push_back({clock_.elapsed(), static_cast<int>(i) + 1});
+      }
+    }
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+  std::array<QObject*, 6> faces_{};
+};
+
+}  // namespace
+
+class DieOnScreen : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { settleAfterEnd(); }
+
+  // A thousand rolls in all (four runs of this test), each drawn face taking more than a
+  // millisecond: every roll's last face, read from the pixels, is the value the box announces,
+  // and in the race the piece lands that many squares on (ladders and snakes applied).
+  void theFaceLeftIsTheValueAnnouncedAndMovedOnASlowScreen() {
+    const int wanted = envInt("SNL_ROLLS", 250);
+    const int players = envInt("SNL_PLAYERS", 2);
+    Answerer answerer;
+    std::unique_ptr<AtBoard> at;
+    int rolls = 0;
+    int moves = 0;
+    int games = 0;
+    int announced = 0;
+    int seen = 0;
+    answerer.whileOpen = [&](QMessageBox* box) {
+      if (!box->text().startsWith(QStringLiteral("You got a "))) return;
+      announced = box->text().back().digitValue();
+      seen = faceDrawn(*at->board);
+    };
+    while (rolls < wanted) {
+      if (!at || at->program.ended()) {
+        at.reset();
+        settleAfterEnd();
+        at = std::make_unique<AtBoard>(players, answerer);
+        QVERIFY(at->board != nullptr);
+        ++games;
+        ScreenInsides::onFaceShown(*at->board, drawSlowly);
+        QTest::mouseClick(find<QPushButton>(at->board, "beg"), Qt::LeftButton);
+      }
+      screens::BoardScreen& board = *at->board;
+      QVERIFY2(waitFor([&] { return at->program.ended() || readyToRoll(board); }),
+               "the board never became ready for a roll");
+      if (at->program.ended()) continue;
+      const GameState before = gameOf(board).state();
+      announced = 0;
+      seen = 0;
+      QTest::mouseClick(find<QPushButton>(&board, "roll"), Qt::LeftButton);
+      QVERIFY2(waitFor([&] { return announced != 0; }), "no end-of-roll box");
+      ++rolls;
+      QVERIFY2(seen == announced,
+               qPrintable(QStringLiteral("roll %1: the box says %2, the die shows %3")
+                              .arg(rolls)
+                              .arg(announced)
+                              .arg(seen)));
+      if (before.phase != 2) continue;  // a contest roll moves no piece
+      // The race: the colour on turn moves by the value, then its mover applies the square.
+      const Colour colour = before.selected;
+      const int square = settledSquare(placeOf(before, colour) + announced);
+      QLabel* piece = pieceOf(board, seatOf(colour)->piece);
+      QVERIFY2(waitFor([&] {
+                 return at->program.ended() ||
+                        (!gameOf(board).moveUnresolved() && piece->pos() == drawnAt(square));
+               }),
+               qPrintable(QStringLiteral("roll %1: %2 from %3 by %4 should stand on %5")
+                              .arg(rolls)
+                              .arg(q(colourText(colour)))
+                              .arg(placeOf(before, colour))
+                              .arg(announced)
+                              .arg(square)));
+      if (!at->program.ended()) QCOMPARE(placeOf(gameOf(board).state(), colour), square);
+      ++moves;
+    }
+    qInfo("%d rolls in %d games, %d of them moves", rolls, games, moves);
+    QVERIFY(moves > wanted / 2);
+    if (at) at->program.end();
+  }
+
+  // Every roll draws its ten frames: each face is painted before the next frame replaces it,
+  // the frames come at least 30 ms apart (two refreshes of a 60 Hz screen), and the faces run
+  // on one by one, 1, 2, 3 ..., in at least nine rolls of ten.
+  void everyFrameIsPaintedAndStaysUpToBeSeen() {
+    if (envInt("SNL_ROLLS", 0) > 0) QSKIP("the slow-screen runs test the faces' values only");
+    struct Frame {
+      qint64 ms;
+      int pips;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    QVERIFY(at.board != nullptr);
+    PaintWatch watch(*at.board, clock);
+    int firstFace = 0;  // the face up before the first roll
+    for (int pips = 1; pips <= 6; ++pips) {
+      if (faceOf(*at.board, pips)->isVisible()) firstFace = pips;
+    }
+    std::vector<std::vector<Frame>> rolls(1);
+    std::vector<qint64> boxesAt;
+    ScreenInsides::onFaceShown(*at.board, [&](int pips) {
+      rolls.back().push_back({clock.elapsed(), pips});
+    });
+    answerer.whileOpen = [&](QMessageBox* box) {
+      if (!box->text().startsWith(QStringLiteral("You got a "))) return;
+      boxesAt.push_back(clock.elapsed());
+      rolls.emplace_back();
+    };
+    QTest::mouseClick(find<QPushButton>(at.board, "beg"), Qt::LeftButton);
+    constexpr int kRolls = 20;
+    while (rolls.size() <= kRolls && !at.program.ended()) {
+      QVERIFY(waitFor([&] { return at.program.ended() || readyToRoll(*at.board); }));
+      if (at.program.ended()) break;
+      const std::size_t before = rolls.size();
+      QTest::mouseClick(find<QPushButton>(at.board, "roll"), Qt::LeftButton);
+      QVERIFY(waitFor([&] { return rolls.size() > before; }));
+    }
+    QTest::qWait(50);  // the last face's paint
+    rolls.pop_back();  // the frames after the last box: none
+    QVERIFY(rolls.size() >= 10);
+    int oneByOne = 0;
+    QStringList report;
+    for (std::size_t r = 0; r < rolls.size(); ++r) {
+      const std::vector<Frame>& frames = rolls[r];
+      QCOMPARE(frames.size(), std::size_t{10});
+      bool successive = true;
+      QString faces;
+      for (std::size_t i = 0; i < frames.size(); ++i) {
+        faces += QString::number(frames[i].pips);
+        const qint64 replaced = i + 1 < frames.size()  ? frames[i + 1].ms
+                                : r + 1 < rolls.size() ? rolls[r + 1].front().ms
+                                                       : clock.elapsed();
+        // A face that is already up (the last roll's last face, say) needs no new paint.
+        const int shownBefore = i > 0   ? frames[i - 1].pips
+                                : r > 0 ? rolls[r - 1].back().pips
+                                        : firstFace;
+        const bool unchanged = shownBefore == frames[i].pips;
+        const bool painted = std::any_of(watch.paints.begin(), watch.paints.end(), [&](auto p) {
+          return p.pips == frames[i].pips && p.ms >= frames[i].ms && p.ms <= replaced;
+        });
+        QVERIFY2(painted || unchanged,
+                 qPrintable(QStringLiteral("roll %1, frame %2 (face %3) was never painted")
+                                .arg(r + 1)
+                                .arg(i + 1)
+                                .arg(frames[i].pips)));
+        if (i + 1 < frames.size()) {
+          QVERIFY2(frames[i + 1].ms - frames[i].ms >= 30,
+                   qPrintable(QStringLiteral("roll %1, frame %2 was up for %3 ms only")
+                                  .arg(r + 1)
+                                  .arg(i + 1)
+                                  .arg(frames[i + 1].ms - frames[i].ms)));
+          successive = successive && frames[i + 1].pips == frames[i].pips % 6 + 1;
+        }
+      }
+      oneByOne += successive;
+      report << faces;
+    }
+    qInfo("faces of each roll: %s", qPrintable(report.join(QLatin1Char(' '))));
+    QVERIFY2(oneByOne * 10 >= static_cast<int>(rolls.size()) * 9,
+             qPrintable(report.join(QLatin1Char(' '))));
+    at.program.end();
+  }
+};
+
+SNL_SCREEN_TEST_MAIN(DieOnScreen)
+#include "die_on_screen_test.moc"
