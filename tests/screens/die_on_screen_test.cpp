@@ -15,7 +15,6 @@
 #include "harness.h"
 #include "pixels.h"
 #include "rule_table.h"
-#include "twips.h"
 
 using namespace snl;
 using namespace snl::testing;
@@ -67,9 +66,10 @@ int settledSquare(int place) {
   }
 }
 
-QPoint drawnAt(int square) {
-  const Point anchor = geometry::anchorOf(square);
-  return {screens::px(anchor.left), screens::px(anchor.top)};
+// Where a piece on `square` is drawn: its square's anchor, at the scale the scene is shown at
+// (smaller on a screen too small for it).
+QPoint drawnAt(screens::BoardScreen& board, int square) {
+  return anchorButtonOf(board, square)->pos();
 }
 
 // Keeps the handler busy after a face is shown, as a slow screen or a busy machine would.
@@ -185,7 +185,7 @@ class DieOnScreen : public QObject {
       QLabel* piece = pieceOf(board, seatOf(colour)->piece);
       QVERIFY2(waitFor([&] {
                  return at->program.ended() ||
-                        (!gameOf(board).moveUnresolved() && piece->pos() == drawnAt(square));
+                        (!gameOf(board).moveUnresolved() && piece->pos() == drawnAt(board, square));
                }),
                qPrintable(QStringLiteral("roll %1: %2 from %3 by %4 should stand on %5")
                               .arg(rolls)
