@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string_view>
 
 #include "board_geometry.h"
 #include "harness.h"
@@ -219,6 +220,7 @@ class Layout : public QObject {
 
   void theBoardHasItsEightTimers() {
     // Running or stopped as the rules have them; a running timer with nothing to do is parked.
+    // Every timer ticks each millisecond but the roll's frames, 31 ms each, so that they are seen.
     const char* running[] = {"redm", "bluem", "yelm", "grem", "timer2", "timstr"};
     const char* stopped[] = {"timcheck", "rollit"};
     for (const char* name : running) {
@@ -229,7 +231,8 @@ class Layout : public QObject {
     }
     for (const char* name : stopped) {
       auto* timer = timerNamed(name);
-      QVERIFY2(timer != nullptr && !timer->isActive() && timer->interval() == 1 &&
+      const int interval = std::string_view(name) == "rollit" ? 31 : 1;
+      QVERIFY2(timer != nullptr && !timer->isActive() && timer->interval() == interval &&
                    !runningOf(*board_, timerCalled(name)),
                name);
     }

@@ -170,10 +170,17 @@ def check(lines, status, keys):
     if start not in said:
         fail(f"Orca never said '{start}'", lines)
 
-    # The focus is never left on a button that cannot act, and the start message gives it to
-    # "Roll the Die!".
-    if "grayed" in said:
-        fail("Orca said a control was grayed", [l for l in lines if "grayed" in l])
+    # The focus is never left on a button that cannot act, but for the third of a second in
+    # which the die rolls: there "Roll the Die!" is disabled, as on screen, and may be heard so
+    # between the roll's announcement and its value. The start message gives it the focus.
+    rolling = False
+    for line in lines:
+        if re.search(r" rolled the die", line):
+            rolling = True
+        elif line.startswith("You got a "):
+            rolling = False
+        elif "grayed" in line and not (rolling and line == "Roll the Die! push button grayed."):
+            fail("Orca said a control was grayed outside a roll", [line])
     after_start = [l for l in lines[lines.index(next(l for l in lines if start in l)):]
                    if l.endswith("push button.") and l != "OK push button."]
     if not after_start or after_start[0] != "Roll the Die! push button.":
