@@ -57,6 +57,21 @@ const Language kLanguages[] = {
     {"el", "Κλασικά επιτραπέζια", "Κάνε κλικ και παίξε Vorn", "Φιδάκι", "Πόσοι παίκτες θα παίξουν;",
      "Παίκτες:", "Ξεκινάμε!", "Ρίξε το ζάρι!",
      "Επιλέχθηκαν 2 παίκτες: ο Μπλε και ο Κόκκινος είναι έτοιμοι.", "Ετοιμαστείτε", "Εντάξει"},
+    {"nl", "Klassieke bordspellen", "Klik hier en speel Vorn", "Slangen en ladders",
+     "Met hoeveel spelers spelen jullie?", "Spelers:", "Beginnen!", "Gooien!",
+     "2 spelers gekozen. Blauw en Rood doen mee!", "Klaar voor de start", "OK"},
+    {"pl", "Klasyczne planszówki", "Kliknij i zagraj w Vorn", "Węże i drabiny",
+     "Ilu was będzie grać?", "Gracze:", "Gramy!", "Rzucaj!",
+     "Wybrano 2 graczy. Niebieski i Czerwony są gotowi!", "Przygotujcie się", "OK"},
+    {"ru", "Настольная классика", "Нажми и играй в Vorn", "Змеи и лестницы",
+     "Сколько вас будет играть?", "Игроки:", "Начнём!", "Бросай!",
+     "Выбрано 2 игрока. Синий и Красный готовы!", "Приготовьтесь", "OK"},
+    {"uk", "Настільна класика", "Натисни й грай у Vorn", "Змійки та драбинки",
+     "Скільки вас гратиме?", "Гравці:", "Почнімо!", "Кидай!",
+     "Вибрано 2 гравці. Синій і Червоний готові!", "Приготуйтеся", "OK"},
+    {"tr", "Klasik masa oyunları", "Tıkla ve Vorn'u oyna", "Yılan ve Merdiven",
+     "Kaç kişi oynayacaksınız?", "Oyuncu:", "Başla!", "Zar at!",
+     "2 oyuncu seçildi. Mavi ve Kırmızı hazır!", "Hazır olun", "Tamam"},
 };
 
 // The language this run is for: the one LANGUAGE names, or English.
@@ -105,6 +120,21 @@ const SpokenTexts kSpokenTexts[] = {
     {"el", "στην αφετηρία", "στο τετράγωνο 5", "Ρίξε το ζάρι για τον Κόκκινο",
      "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε", "Σκάλες: από το 14 πάνω στο 31",
      "Φίδια: από το 38 κάτω στο 3"},
+    {"nl", "bij de start", "op vak 5", "Rood is aan de beurt, gooi de dobbelsteen",
+     "Rood staat op vak 5. Blauw is aan de beurt, gooi de dobbelsteen",
+     "Ladders gaan omhoog van 14 naar 31", "Slangen gaan omlaag van 38 naar 3"},
+    {"pl", "na starcie", "na polu 5", "Kolej Czerwonego, rzuć kostką",
+     "Czerwony jest na polu 5. Kolej Niebieskiego, rzuć kostką",
+     "Drabiny prowadzą w górę z 14 na 31", "Węże prowadzą w dół z 38 na 3"},
+    {"ru", "на старте", "на клетке 5", "Ход Красного, брось кубик",
+     "Красный на клетке 5. Ход Синего, брось кубик", "Лестницы ведут вверх с 14 на 31",
+     "Змеи ведут вниз с 38 на 3"},
+    {"uk", "на старті", "на клітинці 5", "Хід Червоного, кинь кубик",
+     "Червоний на клітинці 5. Хід Синього, кинь кубик", "Драбинки ведуть угору з 14 на 31",
+     "Змійки ведуть униз з 38 на 3"},
+    {"tr", "başlangıçta", "5. karede", "Sıra Kırmızı'da, zarı at",
+     "Kırmızı 5. karede. Sıra Mavi'de, zarı at", "Merdivenler 14. kareden 31. kareye",
+     "Yılanlar 38. kareden 3. kareye"},
 };
 
 const SpokenTexts& spokenTexts() {
@@ -165,6 +195,35 @@ class Languages : public QObject {
     QTest::newRow("Portuguese without a region") << "pt"
                                                  << ""
                                                  << "" << pt;
+    const QString ru = QStringLiteral(":/i18n/snakes-and-ladders_ru.qm");
+    const QString uk = QStringLiteral(":/i18n/snakes-and-ladders_uk.qm");
+    const QString tr = QStringLiteral(":/i18n/snakes-and-ladders_tr.qm");
+    const QString pl = QStringLiteral(":/i18n/snakes-and-ladders_pl.qm");
+    const QString it = QStringLiteral(":/i18n/snakes-and-ladders_it.qm");
+    QTest::newRow("Russian") << ""
+                             << ""
+                             << "ru_RU.UTF-8" << ru;
+    // "uk" is Ukrainian, not the United Kingdom's English.
+    QTest::newRow("Ukrainian before Russian") << "uk:ru"
+                                              << ""
+                                              << "" << uk;
+    QTest::newRow("Russian before Ukrainian") << "ru:uk"
+                                              << ""
+                                              << "uk_UA.UTF-8" << ru;
+    QTest::newRow("Polish without an encoding") << ""
+                                                << ""
+                                                << "pl_PL" << pl;
+    QTest::newRow("Turkish") << ""
+                             << ""
+                             << "tr_TR.UTF-8" << tr;
+    // Under a Turkish locale an upper-case I lowers to a dotless ı and i uppers to İ: neither
+    // may change the "i" of "it" or the region of "tr_TR".
+    QTest::newRow("Italian under a Turkish locale") << "it"
+                                                    << "tr_TR.UTF-8"
+                                                    << "" << it;
+    QTest::newRow("Turkish from LC_ALL, Italian LANG") << ""
+                                                       << "tr_TR.UTF-8"
+                                                       << "it_IT.UTF-8" << tr;
     QTest::newRow("English") << ""
                              << ""
                              << "en_GB.UTF-8"
