@@ -122,7 +122,7 @@ const SpokenTexts kSpokenTexts[] = {
      "Φίδια: από το 38 κάτω στο 3"},
     {"nl", "bij de start", "op vak 5", "Rood is aan de beurt, gooi de dobbelsteen",
      "Rood staat op vak 5. Blauw is aan de beurt, gooi de dobbelsteen",
-     "Ladders gaan omhoog van 14 naar 31", "Slangen gaan omlaag van 38 naar 3"},
+     "De ladders gaan omhoog van 14 naar 31", "De slangen gaan omlaag van 38 naar 3"},
     {"pl", "na starcie", "na polu 5", "Kolej Czerwonego, rzuć kostką",
      "Czerwony jest na polu 5. Kolej Niebieskiego, rzuć kostką",
      "Drabiny prowadzą w górę z 14 na 31", "Węże prowadzą w dół z 38 na 3"},
