@@ -61,7 +61,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>dobbelsteen toont %1</translation>
+        <translation>%1 gegooid</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
-        <translation>Oké, we beginnen! Eerst gooien we wie er mag beginnen. Rood gooit als eerste.</translation>
+        <translation>Oké, daar gaan we! Eerst gooien we om te zien wie er begint. Rood gooit als eerste.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>

@@ -26,7 +26,7 @@
     <message>
         <source>Roll the die for the player on turn</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
-        <translation>Rzucić kostką za gracza, którego jest kolej</translation>
+        <translation>Rzucić kostką za gracza, który ma teraz ruch</translation>
     </message>
     <message>
         <source>The board</source>
@@ -61,7 +61,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>na kostce %1</translation>
+        <translation>wypadło %1</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
-        <translation>No to zaczynamy! Najpierw ustalimy, kto zaczyna. Pierwszy rzuca Czerwony.</translation>
+        <translation>No to zaczynamy! Najpierw ustalimy kolejność gry. Jako pierwszy rzuca Czerwony.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>

@@ -61,7 +61,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>на кубике %1</translation>
+        <translation>выпало %1</translation>
     </message>
     <message>
         <source>at the start</source>

@@ -61,7 +61,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>zar %1 gösteriyor</translation>
+        <translation>%1 geldi</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
-        <translation>Yeniden oynamak isterseniz programı yeniden başlatmanız yeterli. Program şimdi kapanacak.</translation>
+        <translation>Bir daha oynamak isterseniz programı yeniden başlatmanız yeterli. Program şimdi kapanacak.</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>на кубику %1</translation>
+        <translation>випало %1</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -545,15 +545,15 @@
     </message>
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
-        <translation>Вибрано 2 гравці. Синій і Червоний готові!</translation>
+        <translation>Грають 2 гравці. Синій і Червоний готові!</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
-        <translation>Вибрано 3 гравці. Синій, Жовтий і Червоний готові!</translation>
+        <translation>Грають 3 гравці. Синій, Жовтий і Червоний готові!</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
-        <translation>Вибрано 4 гравці. Синій, Жовтий, Зелений і Червоний готові!</translation>
+        <translation>Грають 4 гравці. Синій, Жовтий, Зелений і Червоний готові!</translation>
     </message>
 </context>
 <context>
