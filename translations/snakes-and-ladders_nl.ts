@@ -512,7 +512,7 @@
     <message>
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>We raden af om met z’n vieren te spelen. Als jullie gooien wie er begint, gooien spelers al snel hetzelfde. Dan gooit IEDEREEN opnieuw, niet alleen wie gelijk gooide. Sorry daarvoor. Klik ook NIET meerdere keren op een knop, anders kan het spel vastlopen.</translation>
+        <translation>We raden af om met z&apos;n vieren te spelen. Als jullie gooien wie er begint, gooien spelers al snel hetzelfde. Dan gooit IEDEREEN opnieuw, niet alleen wie gelijk gooide. Sorry daarvoor. Klik ook NIET meerdere keren op een knop, anders kan het spel vastlopen.</translation>
     </message>
     <message>
         <source>Confirm</source>

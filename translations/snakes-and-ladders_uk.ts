@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>You got a 5</source>
-        <translation>Тобі випала п’ятірка.</translation>
+        <translation>Тобі випала п&apos;ятірка.</translation>
     </message>
     <message>
         <source>You got a 6</source>
