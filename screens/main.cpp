@@ -45,7 +45,6 @@ struct QtOption {
   snl::screens::Text description;
 };
 constexpr snl::screens::Text kSwitch{};
-// clang-format off
 constexpr QtOption kQtOptions[] = {
     //: A value's name in the command line's help, shown as "--platform <name>".
     {"platform", SNL_TEXT("CommandLine", "name"),
@@ -73,8 +72,7 @@ constexpr QtOption kQtOptions[] = {
      SNL_TEXT("CommandLine", "Title of the first window.")},
     {"reverse", kSwitch, SNL_TEXT("CommandLine", "Lay out from right to left.")},
     //: A value's name in the help, shown as "--session <session>".
-    {"session", SNL_TEXT("CommandLine", "session"),
-     SNL_TEXT("CommandLine", "Session to restore.")},
+    {"session", SNL_TEXT("CommandLine", "session"), SNL_TEXT("CommandLine", "Session to restore.")},
     //: A value's name in the help, shown as "--style <style>".
     {"style", SNL_TEXT("CommandLine", "style"),
      //: Keep Fusion: the style's name.
@@ -101,7 +99,6 @@ constexpr QtOption kQtOptions[] = {
     {"nograb", kSwitch, SNL_TEXT("CommandLine", "X11: never grab the mouse or the keyboard.")},
     {"dograb", kSwitch, SNL_TEXT("CommandLine", "X11: grab even when running under a debugger.")},
 };
-// clang-format on
 
 // Reads the command line as Qt's options are written: one dash or two, a value after a space or
 // an equals sign.

@@ -33,6 +33,10 @@ struct Text {
 // A text that the engine hands to the screens, in the player's language.
 QString shownGameText(std::string_view text);
 
+// A shown text as a screen reader should hear it: without quotation marks („Vorn“, «Vorn»),
+// which it would read out as words.
+QString spokenForm(const QString& shown);
+
 namespace texts {
 
 // Shared by the windows.
@@ -236,8 +240,8 @@ inline constexpr Text kCannotOpenDisplay = SNL_TEXT("DisplayCheck", "cannot open
 inline constexpr Text kPlatformProblem = SNL_TEXT("DisplayCheck", "%1: %2");
 //: Joins the items of the list in "cannot open a display (%1)".
 inline constexpr Text kProblemSeparator = SNL_TEXT("DisplayCheck", "; ");
-inline constexpr Text kNoWayland = SNL_TEXT(
-    "DisplayCheck", "Qt's Wayland platform is not installed (Debian package qt6-wayland)");
+inline constexpr Text kNoWayland =
+    SNL_TEXT("DisplayCheck", "Qt's Wayland platform is not installed (Debian package qt6-wayland)");
 inline constexpr Text kNoSuchPlatform = SNL_TEXT("DisplayCheck", "Qt has no platform of that name");
 //: DISPLAY is the name of an environment variable: keep it.
 inline constexpr Text kNoDisplayVariable = SNL_TEXT("DisplayCheck", "DISPLAY is not set");
