@@ -86,6 +86,8 @@ languages=(
   "fr|Usage${nnbsp}: |[options]|Afficher cette aide et quitter.|Option inconnue «${nnbsp}bogus${nnbsp}».|impossible d'ouvrir un affichage"
   "de|Aufruf: |[Optionen]|Diese Hilfe anzeigen und beenden.|Unbekannte Option „bogus“.|kann keine Anzeige öffnen"
   "el|Χρήση: |[επιλογές]|Δείχνει αυτή τη βοήθεια και τερματίζει.|Άγνωστη επιλογή «bogus».|δεν μπορεί να ανοίξει οθόνη"
+  "ru|Использование: |[параметры]|Показать эту справку и выйти.|Неизвестный параметр «bogus».|не удаётся открыть дисплей"
+  "tr|Kullanım: |[seçenekler]|Bu yardımı göster ve çık.|Bilinmeyen seçenek “bogus”.|ekran açılamıyor"
 )
 for row in "${languages[@]}"; do
   IFS='|' read -r language usage options help refused display_line <<<"$row"
