@@ -126,7 +126,7 @@
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>Le plateau compte 100 cases en rangées de dix. La case 1 est en bas à gauche, chaque rangée va dans le sens inverse de celle du dessous, et la case 100 est en haut à gauche. Les échelles vont %1. Les serpents vont %2. L&apos;arrivée est la case 100. Un lancer qui la dépasse fait reculer le pion d&apos;autant de cases qu&apos;il l&apos;a dépassée.</translation>
+        <translation>Le plateau compte 100 cases en rangées de dix. La case 1 est en bas à gauche, chaque rangée va dans le sens inverse de celle du dessous et la case 100 est en haut à gauche. Les échelles vont %1. Les serpents vont %2. L&apos;arrivée est la case 100. Un lancer qui la dépasse fait reculer le pion d&apos;autant de cases qu&apos;il l&apos;a dépassée.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
