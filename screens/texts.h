@@ -43,19 +43,31 @@ namespace texts {
 //: The title of the title and board windows and of the board's boxes. A screen reader says it
 //: when a window or box opens ("Snakes And Ladders, alert", then the box's text).
 inline constexpr Text kProgramTitle = SNL_TEXT("GameWindow", "Snakes And Ladders");
+//: The one menu of the title, player-count and board windows. A screen reader says it as the
+//: menu's name, then the menu's description "Exit, F3".
 inline constexpr Text kExitMenu = SNL_TEXT("GameWindow", "Press F3 to end this program");
 //: The one command of the menu "Press F3 to end this program". A screen reader hears the menu's
 //: description as this text, a comma and the key: "Exit, F3".
 inline constexpr Text kExit = SNL_TEXT("GameWindow", "Exit");
+//: The text of the last box, after F3 or the menu's Exit. A screen reader says the box's title
+//: (" Snakes And Ladders" or "Snakes And Ladders"), "alert", then this text once.
 inline constexpr Text kFarewell = SNL_TEXT("GameWindow", "Thanks for playing Vorn");
+//: The title of the last box on the title and board screens, with its leading blank. A screen
+//: reader says it when the box opens, before "Thanks for playing Vorn".
 inline constexpr Text kFarewellTitle = SNL_TEXT("GameWindow", " Snakes And Ladders");
+//: The one button of every box. A screen reader says it after the box's text ("OK, push
+//: button").
 inline constexpr Text kOk = SNL_TEXT("GameWindow", "OK");
 
 // The intro.
+//: The intro window's one menu. A screen reader says it as the menu's name, then the menu's
+//: description "Skip Intro, F2".
 inline constexpr Text kSkipMenu = SNL_TEXT("IntroScreen", "Press F2 to skip the introduction");
 //: The one command of the menu "Press F2 to skip the introduction". A screen reader hears the
 //: menu's description as this text, a comma and the key: "Skip Intro, F2".
 inline constexpr Text kSkip = SNL_TEXT("IntroScreen", "Skip Intro");
+//: The text of the first box, before the intro. A screen reader says the box's title "Snakes
+//: And Ladders", "alert", then this text once.
 inline constexpr Text kGreeting = SNL_TEXT("IntroScreen", "A Brindor Production");
 
 // The title screen.
@@ -73,12 +85,18 @@ inline constexpr Text kProduction = SNL_TEXT("TitleScreen", "A BRINDOR PRODUCTIO
 inline constexpr Text kMiniGames = SNL_TEXT("TitleScreen", "BRINDOR mini-games");
 
 // The player-count screen.
+//: The player-count window's title. A screen reader says it when the window opens.
 inline constexpr Text kPlayerSelection = SNL_TEXT("PlayerCountScreen", "Player Selection");
 inline constexpr Text kQuestion =
     SNL_TEXT("PlayerCountScreen", "How many players are they gonna play?");
-inline constexpr Text kOptions[3] = {SNL_TEXT("PlayerCountScreen", "2 Players"),
-                                     SNL_TEXT("PlayerCountScreen", "3 Players"),
-                                     SNL_TEXT("PlayerCountScreen", "4 Players")};
+inline constexpr Text kOptions[3] = {
+    //: A choice on the player-count screen. A screen reader says it, "radio button", then its
+    //: description "Play with 2 players".
+    SNL_TEXT("PlayerCountScreen", "2 Players"),
+    //: A choice, heard before its description "Play with 3 players".
+    SNL_TEXT("PlayerCountScreen", "3 Players"),
+    //: A choice, heard before its description "Play with 4 players".
+    SNL_TEXT("PlayerCountScreen", "4 Players")};
 inline constexpr Text kOptionDescriptions[3] = {
     //: Never shown: a screen reader says it after the choice "2 Players" ("2 Players, selected
     //: radio button, Play with 2 players").
@@ -93,25 +111,39 @@ inline constexpr Text kWarning = SNL_TEXT(
     "who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are "
     "sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the "
     "game.");
+//: A button. A screen reader says it, "push button", then its description "Start the game with
+//: the chosen players".
 inline constexpr Text kConfirm = SNL_TEXT("PlayerCountScreen", "Confirm");
 //: Never shown: a screen reader says it after the button "Confirm".
 inline constexpr Text kConfirmDescription =
     SNL_TEXT("PlayerCountScreen", "Start the game with the chosen players");
+//: The title of the box that opens after "Confirm". A screen reader says it, "alert", then the
+//: box's text, such as "2 Players selected,Blue and Red were loaded".
 inline constexpr Text kGetReady = SNL_TEXT("PlayerCountScreen", "Get Ready");
 inline constexpr Text kLoaded[3] = {
+    //: The text of the box titled "Get Ready", after two players were chosen. A screen reader
+    //: says it once, after the title. The colours are the players' names.
     SNL_TEXT("PlayerCountScreen", "2 Players selected,Blue and Red were loaded"),
+    //: As the text for two players, after three were chosen.
     SNL_TEXT("PlayerCountScreen", "3 Players selected,Blue,Yellow and Red were loaded"),
+    //: As the text for two players, after four were chosen.
     SNL_TEXT("PlayerCountScreen", "4 Players selected,Blue,Yellow,Green and Red were loaded")};
 
 // The board screen.
+//: The label above the number of players on the board screen. A screen reader hears the
+//: number as "2 players".
 inline constexpr Text kPlayers = SNL_TEXT("BoardScreen", "Players:");
 //: Never shown: what a screen reader says for the number drawn beside "Players:". %1 is the
 //: number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.
 inline constexpr Text kPlayersCount = SNL_TEXT("BoardScreen", "%1 players");
+//: A button on the board screen. A screen reader says it, "push button", then its description
+//: "Begin the contest that decides who plays first".
 inline constexpr Text kLetsStart = SNL_TEXT("BoardScreen", "Let's Start!");
 //: Never shown: a screen reader says it after the button "Let's Start!".
 inline constexpr Text kLetsStartDescription =
     SNL_TEXT("BoardScreen", "Begin the contest that decides who plays first");
+//: A button on the board screen. A screen reader says it, "push button", then its description:
+//: "Roll the die for Red", or after a move "Blue is on square 31. Roll the die for Red".
 inline constexpr Text kRollTheDie = SNL_TEXT("BoardScreen", "Roll the Die!");
 //: Never shown: a screen reader says it after the button "Roll the Die!" while no colour is on
 //: turn. An instruction to whoever plays now, like "Roll the die for Red".

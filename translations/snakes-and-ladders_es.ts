@@ -5,16 +5,19 @@
     <name>BoardScreen</name>
     <message>
         <source>Players:</source>
+        <extracomment>The label above the number of players on the board screen. A screen reader hears the number as &quot;2 players&quot;.</extracomment>
         <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Juegan:</translation>
     </message>
     <message>
         <source>Let&apos;s Start!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description &quot;Begin the contest that decides who plays first&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>¡A jugar!</translation>
     </message>
     <message>
         <source>Roll the Die!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description: &quot;Roll the die for Red&quot;, or after a move &quot;Blue is on square 31. Roll the die for Red&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Tira el dado</translation>
     </message>
@@ -442,6 +445,7 @@
     <name>GameWindow</name>
     <message>
         <source>Press F3 to end this program</source>
+        <extracomment>The one menu of the title, player-count and board windows. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Exit, F3&quot;.</extracomment>
         <translation>Pulsa F3 para salir</translation>
     </message>
     <message>
@@ -451,10 +455,12 @@
     </message>
     <message>
         <source>Thanks for playing Vorn</source>
+        <extracomment>The text of the last box, after F3 or the menu&apos;s Exit. A screen reader says the box&apos;s title (&quot; Snakes And Ladders&quot; or &quot;Snakes And Ladders&quot;), &quot;alert&quot;, then this text once.</extracomment>
         <translation>¡Gracias por jugar a Vorn!</translation>
     </message>
     <message>
         <source> Snakes And Ladders</source>
+        <extracomment>The title of the last box on the title and board screens, with its leading blank. A screen reader says it when the box opens, before &quot;Thanks for playing Vorn&quot;.</extracomment>
         <translation> Serpientes y escaleras</translation>
     </message>
     <message>
@@ -464,6 +470,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
         <translation>Aceptar</translation>
     </message>
 </context>
@@ -471,6 +478,7 @@
     <name>IntroScreen</name>
     <message>
         <source>Press F2 to skip the introduction</source>
+        <extracomment>The intro window&apos;s one menu. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Skip Intro, F2&quot;.</extracomment>
         <translation>Pulsa F2 para saltar la introducción</translation>
     </message>
     <message>
@@ -480,6 +488,7 @@
     </message>
     <message>
         <source>A Brindor Production</source>
+        <extracomment>The text of the first box, before the intro. A screen reader says the box&apos;s title &quot;Snakes And Ladders&quot;, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Una producción de Brindor</translation>
     </message>
 </context>
@@ -487,6 +496,7 @@
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
+        <extracomment>The player-count window&apos;s title. A screen reader says it when the window opens.</extracomment>
         <translation>Elección de jugadores</translation>
     </message>
     <message>
@@ -496,16 +506,19 @@
     </message>
     <message>
         <source>2 Players</source>
+        <extracomment>A choice on the player-count screen. A screen reader says it, &quot;radio button&quot;, then its description &quot;Play with 2 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>2 jugadores</translation>
     </message>
     <message>
         <source>3 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 3 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>3 jugadores</translation>
     </message>
     <message>
         <source>4 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 4 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>4 jugadores</translation>
     </message>
@@ -516,6 +529,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>A button. A screen reader says it, &quot;push button&quot;, then its description &quot;Start the game with the chosen players&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 121 x 41 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Confirmar</translation>
     </message>
@@ -541,18 +555,22 @@
     </message>
     <message>
         <source>Get Ready</source>
+        <extracomment>The title of the box that opens after &quot;Confirm&quot;. A screen reader says it, &quot;alert&quot;, then the box&apos;s text, such as &quot;2 Players selected,Blue and Red were loaded&quot;.</extracomment>
         <translation>Preparaos</translation>
     </message>
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
+        <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
         <translation>2 jugadores elegidos: Azul y Rojo están listos.</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
+        <extracomment>As the text for two players, after three were chosen.</extracomment>
         <translation>3 jugadores elegidos: Azul, Amarillo y Rojo están listos.</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
+        <extracomment>As the text for two players, after four were chosen.</extracomment>
         <translation>4 jugadores elegidos: Azul, Amarillo, Verde y Rojo están listos.</translation>
     </message>
 </context>
