@@ -289,7 +289,7 @@
     <message>
         <source>Show the name and version and exit.</source>
         <extracomment>The description of the option -v, --version in the command line&apos;s help.</extracomment>
-        <translation>Wyświetl nazwę i wersję, i zakończ.</translation>
+        <translation>Wyświetl nazwę oraz wersję i zakończ.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>

@@ -8,10 +8,11 @@
 # output with status 0 and no window; an unknown option or an argument gets one line naming it
 # and the usage on standard error, status 2 and no window; Qt's own options reach Qt. With no
 # display, the help, the refusals and the display's line speak the player's language.
-# Usage: command_line_test.sh PROGRAM VERSION
+# Usage: command_line_test.sh PROGRAM VERSION [LANGUAGES]
+#   LANGUAGES lists the languages the game speaks ("de el es ..."): each must have a row below.
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or openbox is missing.
 set -uo pipefail
-program=$1 version=$2
+program=$1 version=$2 spoken=${3:-}
 for tool in Xvfb xdotool xprop openbox; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
@@ -88,7 +89,16 @@ languages=(
   "el|Χρήση: |[επιλογές]|Δείχνει αυτή τη βοήθεια και τερματίζει.|Άγνωστη επιλογή «bogus».|δεν μπορεί να ανοίξει οθόνη"
   "ru|Использование: |[параметры]|Показать эту справку и выйти.|Неизвестный параметр «bogus».|не удаётся открыть дисплей"
   "tr|Kullanım: |[seçenekler]|Bu yardımı göster ve çık.|Bilinmeyen seçenek “bogus”.|ekran açılamıyor"
+  "es|Uso: |[opciones]|Muestra esta ayuda y sale.|Opción desconocida «bogus».|no se puede abrir una pantalla"
+  "it|Uso: |[opzioni]|Mostra questo aiuto ed esce.|Opzione sconosciuta «bogus».|impossibile aprire un display"
+  "pt_BR|Uso: |[opções]|Mostra esta ajuda e sai.|Opção desconhecida “bogus”.|não é possível abrir uma tela"
+  "nl|Gebruik: |[opties]|Deze hulp tonen en afsluiten.|Onbekende optie ‘bogus’.|kan geen scherm openen"
+  "pl|Użycie: |[opcje]|Wyświetl tę pomoc i zakończ.|Nieznana opcja „bogus”.|nie można otworzyć ekranu"
+  "uk|Використання: |[параметри]|Показати цю довідку й вийти.|Невідомий параметр «bogus».|не вдається відкрити дисплей"
 )
+for language in $spoken; do
+  printf '%s\n' "${languages[@]}" | grep -q "^$language|" || fail "$language has no row here"
+done
 for row in "${languages[@]}"; do
   IFS='|' read -r language usage options help refused display_line <<<"$row"
   run none --help
