@@ -18,10 +18,10 @@
 namespace snl::screens {
 namespace {
 
-QString ruleList(Square kind, const Text& entry) {
+QString ruleList(Square kind) {
   QStringList items;
   for (const RuleEntry& rule : ruleEntries()) {
-    if (rule.kind == kind) items << entry.shown().arg(rule.from).arg(rule.to);
+    if (rule.kind == kind) items << texts::kFromTo.shown().arg(rule.from).arg(rule.to);
   }
   return items.join(texts::kListSeparator.shown());
 }
@@ -40,8 +40,7 @@ void describe(QWidget* widget, const QString& description) {
 
 void BoardScreen::setUpAccessibility(QLabel* board) {
   board->setAccessibleDescription(
-      texts::kBoardDescription.shown().arg(ruleList(Square::ladder, texts::kLadderFromTo),
-                                           ruleList(Square::snake, texts::kSnakeFromTo)));
+      texts::kBoardDescription.shown().arg(ruleList(Square::ladder), ruleList(Square::snake)));
   for (QLabel* p : pieces_) p->setAccessibleDescription(squareDescription(0));
   describeTurn();
   // The window opens with the focus on "Let's Start!", by choice rather than by Qt's order.

@@ -13,6 +13,7 @@
 
 #include <QLibraryInfo>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "texts.h"
 
 namespace snl::screens {
 namespace {
@@ -96,23 +99,26 @@ bool xServerLetsUsIn(const std::string& display) {
 
 // The Wayland library connects to WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR, or
 // to the absolute path it names.
-std::optional<std::string> waylandProblem() {
+std::optional<QString> waylandProblem() {
   if (!environment("WAYLAND_SOCKET").empty()) return std::nullopt;
   const std::string named = environment("WAYLAND_DISPLAY");
   const std::string display = named.empty() ? "wayland-0" : named;
-  const std::string what = named.empty() ? "WAYLAND_DISPLAY is not set" : "no compositor at ";
   std::string path = display;
   if (display.front() != '/') {
     const std::string runtime = environment("XDG_RUNTIME_DIR");
-    if (runtime.empty()) return named.empty() ? what : "XDG_RUNTIME_DIR is not set";
+    if (runtime.empty()) {
+      return (named.empty() ? texts::kNoWaylandVariable : texts::kNoRuntimeFolder).shown();
+    }
     path = runtime + "/" + display;
   }
+  const QString shownPath = QString::fromLocal8Bit(path);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return "the path " + path + " is too long";
+  if (path.size() >= sizeof address.sun_path) return texts::kPathTooLong.shown().arg(shownPath);
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const std::string failure = named.empty() ? what : what + path;
+  const QString failure = named.empty() ? texts::kNoWaylandVariable.shown()
+                                        : texts::kNoCompositor.shown().arg(shownPath);
   if (fd < 0) return failure;
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
   const bool reached =
@@ -123,20 +129,21 @@ std::optional<std::string> waylandProblem() {
 }
 
 // Why the one platform cannot show a window, or nullopt when it can.
-std::optional<std::string> platformProblem(const std::string& name, const DisplayChoice& choice) {
+std::optional<QString> platformProblem(const std::string& name, const DisplayChoice& choice) {
   const bool x11 = name == "xcb";
   const bool wayland = name.starts_with("wayland");
   // Platforms that draw without a display server of their own (offscreen, minimal, vnc, linuxfb,
   // eglfs...): usable when Qt has them.
   if (!pluginInstalled(name, choice)) {
-    if (wayland) return "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
-    return "Qt has no platform of that name";
+    return (wayland ? texts::kNoWayland : texts::kNoSuchPlatform).shown();
   }
   if (x11) {
     const std::string display =
         choice.x11Display.empty() ? environment("DISPLAY") : choice.x11Display;
-    if (display.empty()) return "DISPLAY is not set";
-    if (!xServerLetsUsIn(display)) return "no X server at " + display + " lets us in";
+    if (display.empty()) return texts::kNoDisplayVariable.shown();
+    if (!xServerLetsUsIn(display)) {
+      return texts::kXServerRefuses.shown().arg(QString::fromLocal8Bit(display));
+    }
   } else if (wayland) {
     return waylandProblem();
   }
@@ -145,11 +152,11 @@ std::optional<std::string> platformProblem(const std::string& name, const Displa
 
 }  // namespace
 
-std::optional<std::string> displayProblem(const DisplayChoice& choice) {
+std::optional<QString> displayProblem(const DisplayChoice& choice) {
   std::string platforms = choice.platform;
   if (platforms.empty()) platforms = environment("QT_QPA_PLATFORM");
   if (platforms.empty()) platforms = defaultPlatforms();
-  std::string reasons;
+  QStringList reasons;
   const auto entries = split(platforms, ';');
   for (const auto& entry : entries) {
     // An entry may carry the platform's arguments after a colon: "xcb:foo=bar".
@@ -159,12 +166,12 @@ std::optional<std::string> displayProblem(const DisplayChoice& choice) {
     if (name.empty()) continue;
     const auto problem = platformProblem(name, choice);
     if (!problem) return std::nullopt;
-    if (!reasons.empty()) reasons += "; ";
-    reasons += name + ": " + *problem;
+    reasons << texts::kPlatformProblem.shown().arg(QString::fromStdString(name), *problem);
   }
-  if (reasons.empty())
-    return "cannot open a display: no platform is named in \"" + platforms + "\"";
-  return "cannot open a display (" + reasons + ")";
+  if (reasons.isEmpty()) {
+    return texts::kNoPlatformNamed.shown().arg(QString::fromLocal8Bit(platforms));
+  }
+  return texts::kCannotOpenDisplay.shown().arg(reasons.join(texts::kProblemSeparator.shown()));
 }
 
 }  // namespace snl::screens

@@ -7,6 +7,7 @@
 // list tried in order, the first usable one winning.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ struct DisplayChoice {
   std::string x11Display;          // -display: the X11 display, in place of DISPLAY
 };
 
-// Why no window can be shown here, as one line, or nullopt when a listed platform can show one.
-std::optional<std::string> displayProblem(const DisplayChoice& choice = {});
+// Why no window can be shown here, as one line in the player's language, or nullopt when a
+// listed platform can show one.
+std::optional<QString> displayProblem(const DisplayChoice& choice = {});
 
 }  // namespace snl::screens

@@ -24,7 +24,7 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
       ratio_(devicePixelRatioF()) {
   setObjectName(look.name);
   setWindowTitle(look.caption.shown());
-  setAccessibleName(windowTitle());
+  setAccessibleName(spokenForm(windowTitle()));
 
   // The client area and every control on it take the game's own colours; the menu bar and the
   // message boxes, which are no part of the screens' design, follow the desktop.
@@ -34,8 +34,9 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
 
   auto* menu = menuBar()->addMenu(look.menuCaption.shown());
   menu->setObjectName(look.menuName);
-  menu->setAccessibleName(menu->title());
-  menu->setAccessibleDescription(QStringLiteral("%1 (%2)").arg(
+  menu->setAccessibleName(spokenForm(menu->title()));
+  // The command and its key, with no brackets, which a screen reader would read out as words.
+  menu->setAccessibleDescription(QStringLiteral("%1, %2").arg(
       look.commandCaption.shown(), QKeySequence(look.shortcut).toString(QKeySequence::NativeText)));
   command_ = menu->addAction(look.commandCaption.shown());
   command_->setObjectName(look.commandName);

@@ -17,8 +17,12 @@
 #include "application.h"
 #include "display_check.h"
 #include "program.h"
+#include "texts.h"
+#include "translations.h"
 
 namespace {
+
+namespace texts = snl::screens::texts;
 
 constexpr int kUsageError = 2;
 
@@ -34,58 +38,89 @@ struct CommandLine {
 };
 
 // Qt's own options, as QGuiApplication, QApplication and the X11 platform read them, with the
-// name of their value; an empty value name marks a switch.
+// name of their value; no value name marks a switch.
 struct QtOption {
   const char* name;
-  const char* valueName;
-  const char* description;
+  snl::screens::Text valueName;
+  snl::screens::Text description;
 };
+constexpr snl::screens::Text kSwitch{};
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name", "Qt platform(s) to use, such as xcb, wayland or \"wayland;xcb\"."},
-    {"platformpluginpath", "path", "Folder of Qt's platform plugins."},
-    {"platformtheme", "name", "Qt platform theme to use."},
-    {"plugin", "plugin", "Extra Qt plugin to load."},
-    {"qwindowgeometry", "geometry", "Geometry of the first window, as WIDTHxHEIGHT+X+Y."},
-    {"qwindowicon", "icon", "Icon of the windows."},
-    {"qwindowtitle", "title", "Title of the first window."},
-    {"reverse", "", "Lay out from right to left."},
-    {"session", "session", "Session to restore."},
-    {"style", "style", "Qt widget style (default: Fusion)."},
-    {"stylesheet", "file", "Qt style sheet to apply."},
-    {"widgetcount", "", "Print the number of widgets left at the end."},
-    {"display", "display", "X11 display to use, in place of DISPLAY."},
-    {"geometry", "geometry", "X11: the same as -qwindowgeometry."},
-    {"title", "title", "X11: the same as -qwindowtitle."},
-    {"name", "name", "X11: the instance name of the window class."},
-    {"visual", "id", "X11: visual to use."},
-    {"nograb", "", "X11: never grab the mouse or the keyboard."},
-    {"dograb", "", "X11: grab even when running under a debugger."},
+    //: A value's name in the command line's help, shown as "--platform <name>".
+    {"platform", SNL_TEXT("CommandLine", "name"),
+     //: The option --platform's description in the command line's help. Keep xcb, wayland and
+     //: "wayland;xcb": they are what is typed.
+     SNL_TEXT("CommandLine", "Qt platform(s) to use, such as xcb, wayland or \"wayland;xcb\".")},
+    //: A value's name in the help, shown as "--platformpluginpath <path>".
+    {"platformpluginpath", SNL_TEXT("CommandLine", "path"),
+     SNL_TEXT("CommandLine", "Folder of Qt's platform plugins.")},
+    {"platformtheme", SNL_TEXT("CommandLine", "name"),
+     SNL_TEXT("CommandLine", "Qt platform theme to use.")},
+    //: A value's name in the help, shown as "--plugin <plugin>".
+    {"plugin", SNL_TEXT("CommandLine", "plugin"),
+     SNL_TEXT("CommandLine", "Extra Qt plugin to load.")},
+    //: A value's name in the help, shown as "--qwindowgeometry <geometry>".
+    {"qwindowgeometry", SNL_TEXT("CommandLine", "geometry"),
+     //: Keep WIDTHxHEIGHT+X+Y as it is or say it with the language's words for width and
+     //: height; the value itself is typed as 800x600+0+0.
+     SNL_TEXT("CommandLine", "Geometry of the first window, as WIDTHxHEIGHT+X+Y.")},
+    //: A value's name in the help, shown as "--qwindowicon <icon>".
+    {"qwindowicon", SNL_TEXT("CommandLine", "icon"),
+     SNL_TEXT("CommandLine", "Icon of the windows.")},
+    //: A value's name in the help, shown as "--qwindowtitle <title>".
+    {"qwindowtitle", SNL_TEXT("CommandLine", "title"),
+     SNL_TEXT("CommandLine", "Title of the first window.")},
+    {"reverse", kSwitch, SNL_TEXT("CommandLine", "Lay out from right to left.")},
+    //: A value's name in the help, shown as "--session <session>".
+    {"session", SNL_TEXT("CommandLine", "session"), SNL_TEXT("CommandLine", "Session to restore.")},
+    //: A value's name in the help, shown as "--style <style>".
+    {"style", SNL_TEXT("CommandLine", "style"),
+     //: Keep Fusion: the style's name.
+     SNL_TEXT("CommandLine", "Qt widget style (default: Fusion).")},
+    //: A value's name in the help, shown as "--stylesheet <file>".
+    {"stylesheet", SNL_TEXT("CommandLine", "file"),
+     SNL_TEXT("CommandLine", "Qt style sheet to apply.")},
+    {"widgetcount", kSwitch,
+     SNL_TEXT("CommandLine", "Print the number of widgets left at the end.")},
+    //: A value's name in the help, shown as "--display <display>".
+    {"display", SNL_TEXT("CommandLine", "display"),
+     //: Keep DISPLAY: the name of an environment variable.
+     SNL_TEXT("CommandLine", "X11 display to use, in place of DISPLAY.")},
+    {"geometry", SNL_TEXT("CommandLine", "geometry"),
+     //: Keep -qwindowgeometry: an option's name.
+     SNL_TEXT("CommandLine", "X11: the same as -qwindowgeometry.")},
+    {"title", SNL_TEXT("CommandLine", "title"),
+     //: Keep -qwindowtitle: an option's name.
+     SNL_TEXT("CommandLine", "X11: the same as -qwindowtitle.")},
+    {"name", SNL_TEXT("CommandLine", "name"),
+     SNL_TEXT("CommandLine", "X11: the instance name of the window class.")},
+    //: A value's name in the help, shown as "--visual <id>": the number of an X11 visual.
+    {"visual", SNL_TEXT("CommandLine", "id"), SNL_TEXT("CommandLine", "X11: visual to use.")},
+    {"nograb", kSwitch, SNL_TEXT("CommandLine", "X11: never grab the mouse or the keyboard.")},
+    {"dograb", kSwitch, SNL_TEXT("CommandLine", "X11: grab even when running under a debugger.")},
 };
 
 // Reads the command line as Qt's options are written: one dash or two, a value after a space or
 // an equals sign.
 CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("A board game of snakes and ladders for two to four players."));
+  parser.setApplicationDescription(texts::kProgramDescription.shown());
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                texts::kHelpOption.shown());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the name and version and exit."));
+                                   texts::kVersionOption.shown());
   parser.addOption(help);
   parser.addOption(version);
   for (const auto& option : kQtOptions) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                        QString::fromLatin1(option.description),
-                                        QString::fromLatin1(option.valueName)));
+                                        option.description.shown(), option.valueName.shown()));
   }
   CommandLine line;
   if (!parser.parse(arguments)) {
     line.error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    line.error =
-        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    line.error = texts::kUnexpectedArgument.shown().arg(parser.positionalArguments().first());
   }
   line.usage = parser.helpText();
   if (!line.error.isEmpty()) return line;
@@ -100,7 +135,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   for (const auto& option : kQtOptions) {
     const QString name = QString::fromLatin1(option.name);
     if (!parser.isSet(name)) continue;
-    if (*option.valueName == '\0') {
+    if (option.valueName.source == nullptr) {
       line.forQt << QByteArray("-") + option.name;
       continue;
     }
@@ -115,17 +150,14 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  snl::screens::setApplicationIdentity();
-  CommandLine line;
-  {
-    // An application object without a display, for reading the command line only.
-    int coreArgc = argc;
-    const QCoreApplication core(coreArgc, argv);
-    line = readCommandLine(QCoreApplication::arguments());
-  }
+// Reads the command line and answers it on the terminal, in the player's language, with no
+// display: the exit status when the program ends here, nullopt when the game is to start.
+std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
+  // An application object without a display, for the translations and the command line only.
+  int coreArgc = argc;
+  const QCoreApplication core(coreArgc, argv);
+  snl::screens::installTranslation();
+  line = readCommandLine(QCoreApplication::arguments());
   if (!line.error.isEmpty()) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(line.error));
     print(stderr, line.usage);
@@ -141,9 +173,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (const auto problem = snl::screens::displayProblem(line.display)) {
-    std::fprintf(stderr, "snakes-and-ladders: %s\n", problem->c_str());
+    print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  snl::screens::setApplicationIdentity();
+  CommandLine line;
+  if (const auto status = answerCommandLine(argc, argv, line)) return *status;
   std::vector<char*> qtArgv;
   for (QByteArray& argument : line.forQt) qtArgv.push_back(argument.data());
   qtArgv.push_back(nullptr);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -37,8 +38,12 @@ class GameMessageBox : public QMessageBox {
     setIcon(icon);
     setWindowTitle(title);
     setText(text);
-    setAccessibleName(title);
-    setAccessibleDescription(text);
+    // A screen reader says the box's name and then its text label, once: a description as
+    // well would be read after the label, the same text twice.
+    setAccessibleName(spokenForm(title));
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      label->setAccessibleName(spokenForm(text));
+    }
     button(QMessageBox::Ok)->setText(texts::kOk.shown());
   }
 

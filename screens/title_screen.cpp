@@ -40,7 +40,7 @@ void FaceButton::paintEvent(QPaintEvent* /*event*/) {
   if (hasFocus()) {
     QPen dotted(ink, 1, Qt::DotLine);
     painter.setPen(dotted);
-    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    painter.drawRect(focusFrame());
   }
 }
 
@@ -61,7 +61,7 @@ TitleScreen::TitleScreen(Program& program)
   com_->setObjectName("com");
   place(com_, twipsRect(4080, 3840, 1815, 495), defaultFont());
   com_->setAutoDefault(true);  // Enter presses it while it has the focus
-  com_->setAccessibleName(com_->text());
+  com_->setAccessibleName(spokenForm(com_->text()));
   com_->setAccessibleDescription(texts::kPlayDescription.shown());
   QPalette face = com_->palette();
   face.setColor(QPalette::Button, fromBgr(kBlue));

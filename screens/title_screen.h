@@ -22,6 +22,11 @@ class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
+  // The dotted focus frame, drawn while the button has the focus, as the rectangle given to
+  // QPainter::drawRect: its lines lie on its left and top edges and one pixel past its right
+  // and bottom ones. The text must stay inside it.
+  [[nodiscard]] QRect focusFrame() const { return rect().adjusted(3, 3, -4, -4); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

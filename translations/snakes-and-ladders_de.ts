@@ -5,114 +5,357 @@
     <name>BoardScreen</name>
     <message>
         <source>Players:</source>
+        <extracomment>The label above the number of players on the board screen. A screen reader hears the number as &quot;2 players&quot;.</extracomment>
         <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Spieler:</translation>
     </message>
     <message>
         <source>Let&apos;s Start!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description &quot;Begin the contest that decides who plays first&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Los geht&apos;s!</translation>
     </message>
     <message>
         <source>Roll the Die!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description: &quot;Roll the die for Red&quot;, or after a move &quot;Blue is on square 31. Roll the die for Red&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Würfeln!</translation>
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Let&apos;s Start!&quot;.</extracomment>
         <translation>Auswürfeln, wer zuerst spielt</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
         <translation>Für den Spieler würfeln, der an der Reihe ist</translation>
     </message>
     <message>
         <source>The board</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the board picture. Its description follows: &quot;100 squares in rows of ten...&quot;.</extracomment>
         <translation>Das Spielbrett</translation>
     </message>
     <message>
         <source>red piece</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the red piece on the board. Its description follows: &quot;red piece, at the start&quot; or &quot;red piece, on square 31&quot;.</extracomment>
         <translation>rote Spielfigur</translation>
     </message>
     <message>
         <source>blue piece</source>
+        <extracomment>Never shown: the blue piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
         <translation>blaue Spielfigur</translation>
     </message>
     <message>
         <source>yellow piece</source>
+        <extracomment>Never shown: the yellow piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
         <translation>gelbe Spielfigur</translation>
     </message>
     <message>
         <source>green piece</source>
+        <extracomment>Never shown: the green piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
         <translation>grüne Spielfigur</translation>
     </message>
     <message>
         <source>Die</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the die picture, followed by &quot;die showing %1&quot;.</extracomment>
         <translation>Würfel</translation>
     </message>
     <message>
         <source>die showing %1</source>
+        <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
         <translation>Würfel zeigt %1</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Spieler: %1</translation>
-    </message>
-    <message>
         <source>at the start</source>
+        <extracomment>Never shown: a piece&apos;s description before its first move, heard after its name: &quot;red piece, at the start&quot;.</extracomment>
         <translation>am Start</translation>
     </message>
     <message>
         <source>on square %1</source>
+        <extracomment>Never shown: a piece&apos;s description, heard after its name: &quot;red piece, on square 31&quot;. %1 is the square, 1 to 100.</extracomment>
         <translation>auf Feld %1</translation>
     </message>
     <message>
         <source>Roll the die for Red</source>
+        <extracomment>Never shown: the description of the button &quot;Roll the Die!&quot;, heard after it when Red is on turn. After a move it follows the moved piece&apos;s square, as one description: &quot;Blue is on square 31. Roll the die for Red&quot;. Say it as an instruction to Red, the player on turn, so that it is not heard as narration of the sentence before it.</extracomment>
         <translation>Würfeln für Rot</translation>
     </message>
     <message>
         <source>Roll the die for Blue</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Blue on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. An instruction to Blue, not narration.</extracomment>
         <translation>Würfeln für Blau</translation>
     </message>
     <message>
         <source>Roll the die for Yellow</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Yellow on turn: &quot;Blue is on square 31. Roll the die for Yellow&quot;. An instruction to Yellow, not narration.</extracomment>
         <translation>Würfeln für Gelb</translation>
     </message>
     <message>
         <source>Roll the die for Green</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Green on turn: &quot;Yellow is on square 31. Roll the die for Green&quot;. An instruction to Green, not narration.</extracomment>
         <translation>Würfeln für Grün</translation>
     </message>
     <message>
         <source>Red is on square %1.</source>
+        <extracomment>Never shown: the start of the description of the button &quot;Roll the Die!&quot; after Red&apos;s piece moved. %1 is its square, 1 to 100. It is followed by a blank and the colour now on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. Keep the full stop.</extracomment>
         <translation>Rot steht auf Feld %1.</translation>
     </message>
     <message>
         <source>Blue is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Blue&apos;s move: &quot;Blue is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
         <translation>Blau steht auf Feld %1.</translation>
     </message>
     <message>
         <source>Yellow is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Yellow&apos;s move: &quot;Yellow is on square 31. Roll the die for Green&quot;. %1 is the square. Keep the full stop.</extracomment>
         <translation>Gelb steht auf Feld %1.</translation>
     </message>
     <message>
         <source>Green is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Green&apos;s move: &quot;Green is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
         <translation>Grün steht auf Feld %1.</translation>
     </message>
     <message>
-        <source>100 squares in rows of ten: square 1 at the bottom left, each row running the other way from the one below, square 100 at the top left. Ladders: %1. Snakes: %2. The goal is square 100; a roll past it sends the piece back as many squares as it went past.</source>
-        <translation>100 Felder in Reihen zu zehn: Feld 1 unten links, jede Reihe läuft andersherum als die darunter, Feld 100 oben links. Leitern: %1. Schlangen: %2. Das Ziel ist Feld 100; wer darüber hinaus würfelt, muss um so viele Felder zurück, wie er zu weit gekommen ist.</translation>
-    </message>
-    <message>
-        <source>from %1 up to %2</source>
-        <translation>von %1 hinauf auf %2</translation>
-    </message>
-    <message>
-        <source>from %1 down to %2</source>
-        <translation>von %1 hinunter auf %2</translation>
-    </message>
-    <message>
         <source>, </source>
+        <extracomment>Never shown: joins the items of the ladders&apos; and the snakes&apos; lists in the board&apos;s description (&quot;from 14 to 31, from 20 to 39&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <extracomment>Never shown: what a screen reader says for the number drawn beside &quot;Players:&quot;. %1 is the number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.</extracomment>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
+        <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
+        <translation>Das Spielbrett hat 100 Felder in Reihen zu je zehn. Feld 1 ist unten links, jede Reihe läuft andersherum als die darunter, und Feld 100 ist oben links. Die Leitern führen %1. Die Schlangen führen %2. Das Ziel ist Feld 100. Wer darüber hinaus würfelt, zieht so viele Felder zurück, wie er zu viel gewürfelt hat.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
+        <translation>von %1 nach %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name</source>
+        <extracomment>A value&apos;s name in the command line&apos;s help, shown as &quot;--platform &lt;name&gt;&quot;.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qt platform(s) to use, such as xcb, wayland or &quot;wayland;xcb&quot;.</source>
+        <extracomment>The option --platform&apos;s description in the command line&apos;s help. Keep xcb, wayland and &quot;wayland;xcb&quot;: they are what is typed.</extracomment>
+        <translation>Zu verwendende Qt-Plattform(en), etwa xcb, wayland oder &quot;wayland;xcb&quot;.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--platformpluginpath &lt;path&gt;&quot;.</extracomment>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Folder of Qt&apos;s platform plugins.</source>
+        <translation>Ordner der Plattform-Plugins von Qt.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Zu verwendendes Qt-Plattformthema.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--plugin &lt;plugin&gt;&quot;.</extracomment>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Extra Qt plugin to load.</source>
+        <translation>Zusätzlich zu ladendes Qt-Plugin.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowgeometry &lt;geometry&gt;&quot;.</extracomment>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, as WIDTHxHEIGHT+X+Y.</source>
+        <extracomment>Keep WIDTHxHEIGHT+X+Y as it is or say it with the language&apos;s words for width and height; the value itself is typed as 800x600+0+0.</extracomment>
+        <translation>Geometrie des ersten Fensters, als BREITExHÖHE+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowicon &lt;icon&gt;&quot;.</extracomment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Symbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowtitle &lt;title&gt;&quot;.</extracomment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Lay out from right to left.</source>
+        <translation>Von rechts nach links anordnen.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--session &lt;session&gt;&quot;.</extracomment>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Session to restore.</source>
+        <translation>Wiederherzustellende Sitzung.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--style &lt;style&gt;&quot;.</extracomment>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Qt widget style (default: Fusion).</source>
+        <extracomment>Keep Fusion: the style&apos;s name.</extracomment>
+        <translation>Qt-Widget-Stil (Vorgabe: Fusion).</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--stylesheet &lt;file&gt;&quot;.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Anzuwendendes Qt-Stylesheet.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Am Ende die Zahl der übrigen Widgets ausgeben.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--display &lt;display&gt;&quot;.</extracomment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>X11 display to use, in place of DISPLAY.</source>
+        <extracomment>Keep DISPLAY: the name of an environment variable.</extracomment>
+        <translation>Zu verwendende X11-Anzeige, anstelle von DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11: the same as -qwindowgeometry.</source>
+        <extracomment>Keep -qwindowgeometry: an option&apos;s name.</extracomment>
+        <translation>X11: dasselbe wie -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as -qwindowtitle.</source>
+        <extracomment>Keep -qwindowtitle: an option&apos;s name.</extracomment>
+        <translation>X11: dasselbe wie -qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the instance name of the window class.</source>
+        <translation>X11: der Instanzname der Fensterklasse.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>X11: visual to use.</source>
+        <translation>X11: zu verwendendes Visual.</translation>
+    </message>
+    <message>
+        <source>X11: never grab the mouse or the keyboard.</source>
+        <translation>X11: Maus und Tastatur nie exklusiv übernehmen.</translation>
+    </message>
+    <message>
+        <source>X11: grab even when running under a debugger.</source>
+        <translation>X11: Maus und Tastatur auch unter einem Debugger exklusiv übernehmen.</translation>
+    </message>
+    <message>
+        <source>A board game of snakes and ladders for two to four players.</source>
+        <extracomment>The second line of the command line&apos;s help, after &quot;Usage: snakes-and-ladders [options]&quot;.</extracomment>
+        <translation>Ein Brettspiel mit Schlangen und Leitern für zwei bis vier Spieler.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>The description of the option -h, --help in the command line&apos;s help.</extracomment>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the name and version and exit.</source>
+        <extracomment>The description of the option -v, --version in the command line&apos;s help.</extracomment>
+        <translation>Name und Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot; on the terminal, followed by the help. %1 is the argument that was given where no argument is taken, as typed.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>cannot open a display: no platform is named in &quot;%1&quot;</source>
+        <extracomment>The whole line when no platform is named: %1 is the list as given (&quot;&quot; or &quot;;&quot;).</extracomment>
+        <translation>kann keine Anzeige öffnen: in „%1“ ist keine Plattform genannt</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1)</source>
+        <extracomment>The whole line: %1 lists each platform tried with its problem (&quot;xcb: DISPLAY is not set&quot;), joined with &quot;; &quot;.</extracomment>
+        <translation>kann keine Anzeige öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One item of the list in &quot;cannot open a display (%1)&quot;: %1 is a Qt platform&apos;s name (&quot;xcb&quot;, &quot;wayland&quot;), %2 its problem (&quot;DISPLAY is not set&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Joins the items of the list in &quot;cannot open a display (%1)&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)</source>
+        <translation>die Wayland-Plattform von Qt ist nicht installiert (Debian-Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform of that name</source>
+        <translation>Qt hat keine Plattform dieses Namens</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>DISPLAY is the name of an environment variable: keep it.</extracomment>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no X server at %1 lets us in</source>
+        <extracomment>%1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>kein X-Server unter %1 lässt uns zu</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <extracomment>WAYLAND_DISPLAY is the name of an environment variable: keep it.</extracomment>
+        <translation>WAYLAND_DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <extracomment>%1 is the path of the Wayland socket, such as &quot;/run/user/1000/wayland-0&quot;.</extracomment>
+        <translation>kein Compositor unter %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>XDG_RUNTIME_DIR is the name of an environment variable: keep it.</extracomment>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the path %1 is too long</source>
+        <extracomment>%1 is the path of the Wayland socket.</extracomment>
+        <translation>der Pfad %1 ist zu lang</translation>
     </message>
 </context>
 <context>
@@ -202,26 +445,32 @@
     <name>GameWindow</name>
     <message>
         <source>Press F3 to end this program</source>
+        <extracomment>The one menu of the title, player-count and board windows. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Exit, F3&quot;.</extracomment>
         <translation>Zum Beenden F3 drücken</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The one command of the menu &quot;Press F3 to end this program&quot;. A screen reader hears the menu&apos;s description as this text, a comma and the key: &quot;Exit, F3&quot;.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
         <source>Thanks for playing Vorn</source>
+        <extracomment>The text of the last box, after F3 or the menu&apos;s Exit. A screen reader says the box&apos;s title (&quot; Snakes And Ladders&quot; or &quot;Snakes And Ladders&quot;), &quot;alert&quot;, then this text once.</extracomment>
         <translation>Danke, dass ihr „Vorn“ gespielt habt!</translation>
     </message>
     <message>
         <source> Snakes And Ladders</source>
+        <extracomment>The title of the last box on the title and board screens, with its leading blank. A screen reader says it when the box opens, before &quot;Thanks for playing Vorn&quot;.</extracomment>
         <translation> Schlangen und Leitern</translation>
     </message>
     <message>
         <source>Snakes And Ladders</source>
+        <extracomment>The title of the title and board windows and of the board&apos;s boxes. A screen reader says it when a window or box opens (&quot;Snakes And Ladders, alert&quot;, then the box&apos;s text).</extracomment>
         <translation>Schlangen und Leitern</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -229,14 +478,17 @@
     <name>IntroScreen</name>
     <message>
         <source>Press F2 to skip the introduction</source>
+        <extracomment>The intro window&apos;s one menu. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Skip Intro, F2&quot;.</extracomment>
         <translation>Zum Überspringen F2 drücken</translation>
     </message>
     <message>
         <source>Skip Intro</source>
+        <extracomment>The one command of the menu &quot;Press F2 to skip the introduction&quot;. A screen reader hears the menu&apos;s description as this text, a comma and the key: &quot;Skip Intro, F2&quot;.</extracomment>
         <translation>Intro überspringen</translation>
     </message>
     <message>
         <source>A Brindor Production</source>
+        <extracomment>The text of the first box, before the intro. A screen reader says the box&apos;s title &quot;Snakes And Ladders&quot;, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Eine Brindor-Produktion</translation>
     </message>
 </context>
@@ -244,6 +496,7 @@
     <name>PlayerCountScreen</name>
     <message>
         <source>Player Selection</source>
+        <extracomment>The player-count window&apos;s title. A screen reader says it when the window opens.</extracomment>
         <translation>Spielerauswahl</translation>
     </message>
     <message>
@@ -253,16 +506,19 @@
     </message>
     <message>
         <source>2 Players</source>
+        <extracomment>A choice on the player-count screen. A screen reader says it, &quot;radio button&quot;, then its description &quot;Play with 2 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>2 Spieler</translation>
     </message>
     <message>
         <source>3 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 3 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>3 Spieler</translation>
     </message>
     <message>
         <source>4 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 4 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>4 Spieler</translation>
     </message>
@@ -273,40 +529,87 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>A button. A screen reader says it, &quot;push button&quot;, then its description &quot;Start the game with the chosen players&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 121 x 41 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Play with 2 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;2 Players&quot; (&quot;2 Players, selected radio button, Play with 2 players&quot;).</extracomment>
         <translation>Mit 2 Spielern spielen</translation>
     </message>
     <message>
         <source>Play with 3 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;3 Players&quot;.</extracomment>
         <translation>Mit 3 Spielern spielen</translation>
     </message>
     <message>
         <source>Play with 4 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;4 Players&quot;.</extracomment>
         <translation>Mit 4 Spielern spielen</translation>
     </message>
     <message>
         <source>Start the game with the chosen players</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
         <translation>Das Spiel mit den gewählten Spielern starten</translation>
     </message>
     <message>
         <source>Get Ready</source>
+        <extracomment>The title of the box that opens after &quot;Confirm&quot;. A screen reader says it, &quot;alert&quot;, then the box&apos;s text, such as &quot;2 Players selected,Blue and Red were loaded&quot;.</extracomment>
         <translation>Macht euch bereit</translation>
     </message>
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
+        <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
         <translation>2 Spieler gewählt: Blau und Rot sind dabei.</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
+        <extracomment>As the text for two players, after three were chosen.</extracomment>
         <translation>3 Spieler gewählt: Blau, Gelb und Rot sind dabei.</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
+        <extracomment>As the text for two players, after four were chosen.</extracomment>
         <translation>4 Spieler gewählt: Blau, Gelb, Grün und Rot sind dabei.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the program as it was started (&quot;snakes-and-ladders&quot;), followed by a blank and &quot;[options]&quot;.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After &quot;Usage: snakes-and-ladders &quot; in the help&apos;s first line.</extracomment>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the options&apos; list in the help.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;, followed by the help. %1 is the option&apos;s name without dashes.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 lists the options&apos; names without dashes, joined with &quot;, &quot;.</extracomment>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 is the option as typed (&quot;-platform&quot;), which needs a value.</extracomment>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 is the option as typed, which takes no value.</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -323,6 +626,7 @@
     </message>
     <message>
         <source>Click Here to play Vorn</source>
+        <extracomment>The title screen&apos;s one button. A screen reader says it without quotation marks, then &quot;push button&quot;, then the button&apos;s description (&quot;Starts the game and asks for the number of players&quot;).</extracomment>
         <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Klick hier, spiel „Vorn“</translation>
     </message>
@@ -337,8 +641,9 @@
         <translation>BRINDOR-Minispiele</translation>
     </message>
     <message>
-        <source>Starts the game: choose the number of players</source>
-        <translation>Startet das Spiel: Anzahl der Spieler wählen</translation>
+        <source>Starts the game and asks for the number of players</source>
+        <extracomment>Never shown: a screen reader says it after the title screen&apos;s button &quot;Click Here to play Vorn&quot;. Written for the ear: no colon or semicolon, which a screen reader reads out as a word.</extracomment>
+        <translation>Startet das Spiel und fragt, wie viele mitspielen</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,13 @@
 
 # The command line, with no display and on an X server: --help and --version answer on standard
 # output with status 0 and no window; an unknown option or an argument gets one line naming it
-# and the usage on standard error, status 2 and no window; Qt's own options reach Qt.
-# Usage: command_line_test.sh PROGRAM VERSION
+# and the usage on standard error, status 2 and no window; Qt's own options reach Qt. With no
+# display, the help, the refusals and the display's line speak the player's language.
+# Usage: command_line_test.sh PROGRAM VERSION [LANGUAGES]
+#   LANGUAGES lists the languages the game speaks ("de el es ..."): each must have a row below.
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or openbox is missing.
 set -uo pipefail
-program=$1 version=$2
+program=$1 version=$2 spoken=${3:-}
 for tool in Xvfb xdotool xprop openbox; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
@@ -31,8 +33,8 @@ run() {
   local display=()
   [[ $where == x11 ]] && display=(DISPLAY="$X11_DISPLAY")
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${display[@]}" timeout 20 \
-    "$program" "$@" > "$out" 2> "$err" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE="${language:-}" "${display[@]}" \
+    timeout 20 "$program" "$@" > "$out" 2> "$err" || status=$?
 }
 
 for where in none x11; do
@@ -75,6 +77,50 @@ for option in "-qwindowtitle X" "-style Fusion" "-display :0.bogus"; do
   [[ $(wc -l < "$err") -eq 1 ]] && grep -q '^snakes-and-ladders: cannot open a display' "$err" ||
     fail "no display, $option: stderr: $(cat "$err")"
 done
+
+# The player's language, from LANGUAGE, on a terminal with no display: the usage line (Qt's
+# own words, which the game translates where Qt does not, as for Greek), the help's description
+# of --help, an unknown option's line and the display's line.
+# Each row: language|usage's start|[options]|--help's description|--bogus's line|display's line's start
+nnbsp=$'\u202f'
+languages=(
+  "fr|Usage${nnbsp}: |[options]|Afficher cette aide et quitter.|Option inconnue «${nnbsp}bogus${nnbsp}».|impossible d'ouvrir un affichage"
+  "de|Aufruf: |[Optionen]|Diese Hilfe anzeigen und beenden.|Unbekannte Option „bogus“.|kann keine Anzeige öffnen"
+  "el|Χρήση: |[επιλογές]|Δείχνει αυτή τη βοήθεια και τερματίζει.|Άγνωστη επιλογή «bogus».|δεν μπορεί να ανοίξει οθόνη"
+  "ru|Использование: |[параметры]|Показать эту справку и выйти.|Неизвестный параметр «bogus».|не удаётся открыть дисплей"
+  "tr|Kullanım: |[seçenekler]|Bu yardımı göster ve çık.|Bilinmeyen seçenek “bogus”.|ekran açılamıyor"
+  "es|Uso: |[opciones]|Muestra esta ayuda y sale.|Opción desconocida «bogus».|no se puede abrir una pantalla"
+  "it|Uso: |[opzioni]|Mostra questo aiuto ed esce.|Opzione sconosciuta «bogus».|impossibile aprire un display"
+  "pt_BR|Uso: |[opções]|Mostra esta ajuda e sai.|Opção desconhecida “bogus”.|não é possível abrir uma tela"
+  "nl|Gebruik: |[opties]|Deze hulp tonen en afsluiten.|Onbekende optie ‘bogus’.|kan geen scherm openen"
+  "pl|Użycie: |[opcje]|Wyświetl tę pomoc i zakończ.|Nieznana opcja „bogus”.|nie można otworzyć ekranu"
+  "uk|Використання: |[параметри]|Показати цю довідку й вийти.|Невідомий параметр «bogus».|не вдається відкрити дисплей"
+)
+for language in $spoken; do
+  printf '%s\n' "${languages[@]}" | grep -q "^$language|" || fail "$language has no row here"
+done
+for row in "${languages[@]}"; do
+  IFS='|' read -r language usage options help refused display_line <<<"$row"
+  run none --help
+  [[ $status -eq 0 ]] || fail "$language, --help: status $status"
+  first=$(head -n 1 "$out")
+  [[ $first == "$usage"*"snakes-and-ladders $options" ]] ||
+    fail "$language, --help: first line '$first', not '$usage... $options'"
+  grep -qE -- "^  -h, --help +$help\$" "$out" ||
+    fail "$language, --help: no '-h, --help  $help' in: $(cat "$out")"
+  grep -q 'Show this help' "$out" && fail "$language, --help: English in the help"
+  run none --bogus
+  [[ $status -eq 2 ]] || fail "$language, --bogus: status $status, not 2"
+  [[ $(head -n 1 "$err") == "snakes-and-ladders: $refused" ]] ||
+    fail "$language, --bogus: first line '$(head -n 1 "$err")', not 'snakes-and-ladders: $refused'"
+  grep -q "^$usage" "$err" || fail "$language, --bogus: no usage in the language on stderr"
+  run none
+  [[ $status -eq 1 ]] || fail "$language, no display: status $status, not 1"
+  [[ $(wc -l < "$err") -eq 1 && $(cat "$err") == "snakes-and-ladders: $display_line"* ]] ||
+    fail "$language, no display: stderr: $(cat "$err")"
+  echo "$language: ${first/\/*\//...\/}; $(head -n 1 "$err")"
+done
+language=""
 
 # Qt's own options on the X server reach Qt: the first window's title, the window class's
 # instance name, and the display named on the command line in place of DISPLAY.

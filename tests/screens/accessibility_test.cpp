@@ -72,23 +72,32 @@ class Accessibility : public QObject {
     Answerer answerer;
     AtBoard at(2, answerer);
     const QString said = accessibleDescription(find(at.board, "Image1"));
+    // Each list is one sentence: "The ladders go from 14 to 31, from 20 to 39."
+    const auto list = [&](const QString& opening) {
+      const qsizetype start = said.indexOf(opening);
+      if (start < 0) return QStringList();
+      const qsizetype from = start + opening.size();
+      return said.mid(from, said.indexOf(QLatin1Char('.'), from) - from)
+          .split(QStringLiteral(", "));
+    };
+    const QStringList ladderList = list(QStringLiteral("The ladders go "));
+    const QStringList snakeList = list(QStringLiteral("The snakes go "));
     int ladders = 0;
     int snakes = 0;
     for (const RuleEntry& rule : ruleEntries()) {
+      const QString item = QStringLiteral("from %1 to %2").arg(rule.from).arg(rule.to);
       if (rule.kind == Square::ladder) {
         ++ladders;
-        QVERIFY2(said.contains(QStringLiteral("from %1 up to %2").arg(rule.from).arg(rule.to)),
-                 qPrintable(said));
+        QVERIFY2(ladderList.contains(item), qPrintable(said));
       } else if (rule.kind == Square::snake) {
         ++snakes;
-        QVERIFY2(said.contains(QStringLiteral("from %1 down to %2").arg(rule.from).arg(rule.to)),
-                 qPrintable(said));
+        QVERIFY2(snakeList.contains(item), qPrintable(said));
       }
     }
     QVERIFY(ladders > 0 && snakes > 0);
     // No other ladder or snake, and the goal.
-    QCOMPARE(said.count(QStringLiteral(" up to ")), ladders);
-    QCOMPARE(said.count(QStringLiteral(" down to ")), snakes);
+    QCOMPARE(ladderList.size(), ladders);
+    QCOMPARE(snakeList.size(), snakes);
     QVERIFY(said.contains(QStringLiteral("The goal is square 100")));
     at.program.end();
   }

@@ -4,7 +4,9 @@
 
 // Every message box the game shows: its text, title and icon exactly as the game's rules word
 // them, and, read back from the drawn box, the whole text on screen in a box that fits a
-// 1024 x 768 screen. The boxes are the ones the real program opens while it is played.
+// 1024 x 768 screen; and what a screen reader finds in the box: its text once, with no quotation
+// marks. The boxes are the ones the real program opens while it is played.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +85,49 @@ Key keyOf(const Box& box) {
           QCoreApplication::translate(box.titleContext, box.title), int(box.icon)};
 }
 
+// The quotation marks a screen reader reads out as words, of every language the game may speak.
+const QString kQuotes =
+    QStringLiteral("\"\u00ab\u00bb\u2018\u201a\u201c\u201d\u201e\u201f\u2039\u203a");
+
+QString withoutQuotes(QString text) {
+  text.removeIf([](QChar c) { return kQuotes.contains(c); });
+  return text;
+}
+
+// Every name and description in the box's accessibility tree, the box's own first.
+void collectSpoken(QAccessibleInterface* node, QStringList& out) {
+  if (node == nullptr) return;
+  for (auto kind : {QAccessible::Name, QAccessible::Description}) {
+    const QString text = node->text(kind);
+    if (!text.isEmpty()) out << text;
+  }
+  for (int i = 0; i < node->childCount(); ++i) collectSpoken(node->child(i), out);
+}
+
+// What is wrong with the box as a screen reader finds it, or an empty text: its title is its
+// name, its text is there exactly once (a description repeating the text label would be read
+// after it), and no name or description holds a quotation mark.
+QString spokenProblem(QMessageBox* box) {
+  QStringList spoken;
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+  collectSpoken(node, spoken);
+  const QString name = QLatin1Char('"') + box->text() + QStringLiteral("\": ");
+  const QString text = withoutQuotes(box->text());
+  const auto times = spoken.count(text);
+  if (times != 1) {
+    return name + QStringLiteral("a screen reader finds its text %1 times in %2")
+                      .arg(times)
+                      .arg(spoken.join(QStringLiteral(" | ")));
+  }
+  if (node == nullptr || node->text(QAccessible::Name) != withoutQuotes(box->windowTitle())) {
+    return name + QStringLiteral("its name is not its title");
+  }
+  for (const QString& said : spoken) {
+    if (withoutQuotes(said) != said) return name + QStringLiteral("quotation marks in ") + said;
+  }
+  return {};
+}
+
 QPushButton* button(QWidget* window, const char* name) {
   return find<QPushButton>(window, name);
 }
@@ -157,8 +202,9 @@ class Boxes : public QObject {
     auto answerer = std::make_unique<Answerer>();
     answerer->whileOpen = [this](QMessageBox* box) {
       seen_.insert({box->text(), box->windowTitle(), int(box->icon())});
-      const QString problem = boxProblem(box);
-      if (!problem.isEmpty()) problems_ << problem;
+      for (const QString& problem : {boxProblem(box), spokenProblem(box)}) {
+        if (!problem.isEmpty()) problems_ << problem;
+      }
     };
     return answerer;
   }

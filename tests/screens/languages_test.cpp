@@ -7,10 +7,13 @@
 // every screen fits its control. Run once per language, with LANGUAGE set; with none, English.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "harness.h"
 #include "pixels.h"
@@ -45,7 +48,7 @@ const Language kLanguages[] = {
      "Vous êtes combien à jouer\u202f?", "Joueurs\u202f:", "C'est parti\u202f!",
      "Jette le dé\u202f!", "2 joueurs choisis\u202f: Bleu et Rouge sont prêts.", "Préparez-vous",
      "OK"},
-    {"es", "Juegos clásicos", "Haz clic para jugar a Vorn", "Serpientes y escaleras",
+    {"es", "Juegos clásicos", "Haz clic y juega a Vorn", "Serpientes y escaleras",
      "¿Cuántos vais a jugar?", "Juegan:", "¡A jugar!", "Tira el dado",
      "2 jugadores elegidos: Azul y Rojo están listos.", "Preparaos", "Aceptar"},
     {"it", "Classici da tavolo", "Clicca qui e gioca a Vorn", "Scale e serpenti",
@@ -57,6 +60,21 @@ const Language kLanguages[] = {
     {"el", "Κλασικά επιτραπέζια", "Κάνε κλικ και παίξε Vorn", "Φιδάκι", "Πόσοι παίκτες θα παίξουν;",
      "Παίκτες:", "Ξεκινάμε!", "Ρίξε το ζάρι!",
      "Επιλέχθηκαν 2 παίκτες: ο Μπλε και ο Κόκκινος είναι έτοιμοι.", "Ετοιμαστείτε", "Εντάξει"},
+    {"nl", "Klassieke bordspellen", "Klik hier en speel Vorn", "Slangen en ladders",
+     "Met hoeveel spelers spelen jullie?", "Spelers:", "Beginnen!", "Gooien!",
+     "2 spelers gekozen. Blauw en Rood doen mee!", "Klaar voor de start", "OK"},
+    {"pl", "Klasyczne planszówki", "Kliknij i zagraj w Vorn", "Węże i drabiny",
+     "Ilu was będzie grać?", "Gracze:", "Gramy!", "Rzucaj!",
+     "Wybrano 2 graczy. Niebieski i Czerwony są gotowi!", "Przygotujcie się", "OK"},
+    {"ru", "Настольная классика", "Нажми и играй в Vorn", "Змеи и лестницы",
+     "Сколько вас будет играть?", "Игроки:", "Начнём!", "Бросай!",
+     "Выбрано 2 игрока. Синий и Красный готовы!", "Приготовьтесь", "OK"},
+    {"uk", "Настільна класика", "Натисни й грай у Vorn", "Змійки та драбинки",
+     "Скільки вас гратиме?", "Гравці:", "Почнімо!", "Кидай!",
+     "Грають 2 гравці. Синій і Червоний готові!", "Приготуйтеся", "OK"},
+    {"tr", "Klasik masa oyunları", "Tıkla ve Vorn'u oyna", "Yılan ve Merdiven",
+     "Kaç kişi oynayacaksınız?", "Oyuncu:", "Başla!", "Zar at!",
+     "2 oyuncu seçildi. Mavi ve Kırmızı hazır!", "Hazır olun", "Tamam"},
 };
 
 // The language this run is for: the one LANGUAGE names, or English.
@@ -79,32 +97,47 @@ struct SpokenTexts {
   const char* onSquare5;    // a piece's description on square 5
   const char* rollForRed;   // the roll button's description with red on turn
   const char* redMovedTo5;  // the roll button's description after red's move to 5, blue on turn
-  const char* firstLadder;  // the board picture's description names the ladder from 14 to 31
-  const char* firstSnake;   // ... and the snake from 38 to 3
+  const char*
+      firstLadder;         // the board picture's description lists the ladders, from 14 to 31 first
+  const char* firstSnake;  // ... and the snakes, from 38 to 3 first
 };
 
 const SpokenTexts kSpokenTexts[] = {
     {"", "at the start", "on square 5", "Roll the die for Red",
-     "Red is on square 5. Roll the die for Blue", "Ladders: from 14 up to 31",
-     "Snakes: from 38 down to 3"},
+     "Red is on square 5. Roll the die for Blue", "The ladders go from 14 to 31,",
+     "The snakes go from 38 to 3,"},
     {"de", "am Start", "auf Feld 5", "Würfeln für Rot", "Rot steht auf Feld 5. Würfeln für Blau",
-     "Leitern: von 14 hinauf auf 31", "Schlangen: von 38 hinunter auf 3"},
+     "Die Leitern führen von 14 nach 31,", "Die Schlangen führen von 38 nach 3,"},
     {"fr", "au départ", "sur la case 5", "Jeter le dé pour Rouge",
-     "Rouge est sur la case 5. Jeter le dé pour Bleu",
-     "Échelles\u202f: de 14 en montant jusqu'à 31",
-     "Serpents\u202f: de 38 en descendant jusqu'à 3"},
+     "Rouge est sur la case 5. Jeter le dé pour Bleu", "Les échelles vont de 14 à 31,",
+     "Les serpents vont de 38 à 3,"},
     {"es", "en la salida", "en la casilla 5", "Tirar el dado para Rojo",
-     "Rojo está en la casilla 5. Tirar el dado para Azul", "Escaleras: de la 14 sube a la 31",
-     "Serpientes: de la 38 baja a la 3"},
-    {"it", "alla partenza", "sulla casella 5", "Tira il dado per Rosso",
-     "Rosso è sulla casella 5. Tira il dado per Blu", "Scale: da 14 su fino a 31",
-     "Serpenti: da 38 giù fino a 3"},
+     "Rojo está en la casilla 5. Tirar el dado para Azul", "Las escaleras van de la 14 a la 31,",
+     "Las serpientes van de la 38 a la 3,"},
+    {"it", "alla partenza", "sulla casella 5", "Tocca a Rosso, tira il dado",
+     "Rosso è sulla casella 5. Tocca a Blu, tira il dado", "Le scale vanno da 14 a 31,",
+     "I serpenti vanno da 38 a 3,"},
     {"pt_BR", "na saída", "na casa 5", "Rolar o dado para Vermelho",
-     "Vermelho está na casa 5. Rolar o dado para Azul", "Escadas: da 14 sobe até a 31",
-     "Cobras: da 38 desce até a 3"},
+     "Vermelho está na casa 5. Rolar o dado para Azul", "As escadas vão da 14 até a 31,",
+     "As cobras vão da 38 até a 3,"},
     {"el", "στην αφετηρία", "στο τετράγωνο 5", "Ρίξε το ζάρι για τον Κόκκινο",
-     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε", "Σκάλες: από το 14 πάνω στο 31",
-     "Φίδια: από το 38 κάτω στο 3"},
+     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε",
+     "Οι σκάλες πάνε από το 14 στο 31,", "Τα φίδια πάνε από το 38 στο 3,"},
+    {"nl", "bij de start", "op vak 5", "Rood is aan de beurt, gooi de dobbelsteen",
+     "Rood staat op vak 5. Blauw is aan de beurt, gooi de dobbelsteen",
+     "De ladders gaan omhoog van 14 naar 31,", "De slangen gaan omlaag van 38 naar 3,"},
+    {"pl", "na starcie", "na polu 5", "Kolej Czerwonego, rzuć kostką",
+     "Czerwony jest na polu 5. Kolej Niebieskiego, rzuć kostką",
+     "Drabiny prowadzą w górę z 14 na 31,", "Węże prowadzą w dół z 38 na 3,"},
+    {"ru", "на старте", "на клетке 5", "Ход Красного, брось кубик",
+     "Красный на клетке 5. Ход Синего, брось кубик", "Лестницы ведут вверх с 14 на 31,",
+     "Змеи ведут вниз с 38 на 3,"},
+    {"uk", "на старті", "на клітинці 5", "Хід Червоного, кинь кубик",
+     "Червоний на клітинці 5. Хід Синього, кинь кубик", "Драбинки ведуть угору з 14 на 31,",
+     "Змійки ведуть униз з 38 на 3,"},
+    {"tr", "başlangıçta", "5. karede", "Sıra Kırmızı'da, zarı at",
+     "Kırmızı 5. karede. Sıra Mavi'de, zarı at", "Merdivenler 14. kareden 31. kareye,",
+     "Yılanlar 38. kareden 3. kareye,"},
 };
 
 const SpokenTexts& spokenTexts() {
@@ -113,6 +146,58 @@ const SpokenTexts& spokenTexts() {
     if (wanted == QString::fromUtf8(texts.code)) return texts;
   }
   return kSpokenTexts[0];
+}
+
+// What a screen reader reads out as a word at its default punctuation level ("most" in Orca and
+// speech-dispatcher): colon, semicolon, the middle dot and the Greek ano teleia, brackets,
+// dashes, quotation marks and the typographic apostrophe, and the signs spoken at every level
+// but none.
+const QString kSpokenPunctuation = QStringLiteral(
+    ":;\u00b7\u0387()[]{}<>\\|`~_-\u2013\u2014\"\u00ab\u00bb\u2018\u2019\u201a\u201c\u201d\u201e"
+    "\u201f\u2039\u203a\u2022#$%&*+/=@^");
+// Quotation marks alone: what a name made from a shown text must not keep.
+const QString kQuotes =
+    QStringLiteral("\"\u00ab\u00bb\u2018\u201a\u201c\u201d\u201e\u201f\u2039\u203a");
+
+// The characters of `text` from `set` that a screen reader would say, in the language `code`.
+// Greek asks with ";": a question mark ending a sentence stays.
+QString spokenMarks(const QString& text, const QString& set, const QString& code) {
+  QString found;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (!set.contains(c)) continue;
+    const bool endsSentence = i + 1 == text.size() || text[i + 1].isSpace();
+    if (c == u';' && code == u"el" && endsSentence) continue;
+    found += c;
+  }
+  return found;
+}
+
+// The accessible names and descriptions the screens give their windows, controls and menus,
+// each with whether it is written for the ear (a description, or a name that is no shown text)
+// or is a shown text that the screen reader also reads.
+struct Spoken {
+  QString where;
+  QString text;
+  bool written;
+};
+
+void collectSpoken(screens::GameWindow* window, std::vector<Spoken>& out) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* w : widgets) {
+    const QString where = window->objectName() + QLatin1Char('.') + w->objectName();
+    QString shown = textOf(w);
+    if (w->isWindow()) shown = w->windowTitle();  // a window's or a box's title
+    if (auto* menu = qobject_cast<QMenu*>(w)) shown = menu->title();
+    const QString name = w->accessibleName();
+    if (!name.isEmpty()) {
+      out.push_back({where, name, name != shown && name != screens::spokenForm(shown)});
+    }
+    if (!w->accessibleDescription().isEmpty()) {
+      out.push_back({where, w->accessibleDescription(), true});
+    }
+  }
 }
 
 // Every label and button with a text on the window's client area that does not fit it.
@@ -165,6 +250,35 @@ class Languages : public QObject {
     QTest::newRow("Portuguese without a region") << "pt"
                                                  << ""
                                                  << "" << pt;
+    const QString ru = QStringLiteral(":/i18n/snakes-and-ladders_ru.qm");
+    const QString uk = QStringLiteral(":/i18n/snakes-and-ladders_uk.qm");
+    const QString tr = QStringLiteral(":/i18n/snakes-and-ladders_tr.qm");
+    const QString pl = QStringLiteral(":/i18n/snakes-and-ladders_pl.qm");
+    const QString it = QStringLiteral(":/i18n/snakes-and-ladders_it.qm");
+    QTest::newRow("Russian") << ""
+                             << ""
+                             << "ru_RU.UTF-8" << ru;
+    // "uk" is Ukrainian, not the United Kingdom's English.
+    QTest::newRow("Ukrainian before Russian") << "uk:ru"
+                                              << ""
+                                              << "" << uk;
+    QTest::newRow("Russian before Ukrainian") << "ru:uk"
+                                              << ""
+                                              << "uk_UA.UTF-8" << ru;
+    QTest::newRow("Polish without an encoding") << ""
+                                                << ""
+                                                << "pl_PL" << pl;
+    QTest::newRow("Turkish") << ""
+                             << ""
+                             << "tr_TR.UTF-8" << tr;
+    // Under a Turkish locale an upper-case I lowers to a dotless ı and i uppers to İ: neither
+    // may change the "i" of "it" or the region of "tr_TR".
+    QTest::newRow("Italian under a Turkish locale") << "it"
+                                                    << "tr_TR.UTF-8"
+                                                    << "" << it;
+    QTest::newRow("Turkish from LC_ALL, Italian LANG") << ""
+                                                       << "tr_TR.UTF-8"
+                                                       << "it_IT.UTF-8" << tr;
     QTest::newRow("English") << ""
                              << ""
                              << "en_GB.UTF-8"
@@ -267,6 +381,91 @@ class Languages : public QObject {
     QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
     QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
     at.program.end();
+  }
+
+  // The title button always has the focus on its screen, and draws a dotted frame for it: its
+  // text, as drawn, keeps a blank pixel from the frame on either side, the room the fit tests
+  // give it.
+  void theTitleButtonsTextStaysClearOfItsFocusFrame() {
+    Answerer answerer;
+    screens::Program program;
+    screens::TitleScreen* title = skipIntro(program);
+    QVERIFY(title != nullptr);
+    auto* face = dynamic_cast<screens::FaceButton*>(find<QPushButton>(title, "com"));
+    QVERIFY(face != nullptr);
+    title->activateWindow();
+    QVERIFY(waitFor([&] { return face->hasFocus(); }));
+    const auto inside = focusFrameInside(face);
+    QVERIFY2(inside.has_value(), "no focus frame found in the drawn button");
+    const QRect room = focusFrameRoom(*face);
+    QCOMPARE(inside->left() + 1, room.left());
+    QCOMPARE(inside->right() - 1, room.right());
+    const QImage image = grabbed(face);
+    const QRect ink = inkRect(image, *inside, mostCommon(image, face->rect()));
+    QVERIFY2(!ink.isEmpty(), "no text drawn inside the focus frame");
+    QVERIFY2(
+        ink.left() >= room.left() && ink.right() <= room.right(),
+        qPrintable(QStringLiteral("\"%1\" drawn from x = %2 to %3, the frame's inside is %4 to %5")
+                       .arg(face->text())
+                       .arg(ink.left())
+                       .arg(ink.right())
+                       .arg(inside->left())
+                       .arg(inside->right())));
+    program.end();
+  }
+
+  // What the screens write for a screen reader (descriptions, names that are no shown text)
+  // holds no punctuation it would read out as a word, in every language the build lists; names
+  // made from a shown text hold no quotation marks. Written once, in the English run: it loads
+  // each translation itself.
+  void whatIsWrittenForTheEarHasNoPunctuationAScreenReaderSays() {
+    if (!qEnvironmentVariable("LANGUAGE").isEmpty()) QSKIP("the English run reads every language");
+    const QString stem = QStringLiteral("snakes-and-ladders_");
+    QStringList codes{QString()};
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({stem + QStringLiteral("*.qm")})) {
+      codes << file.mid(stem.size()).chopped(3);
+    }
+    QVERIFY2(codes.size() > 1, "the build lists no translation");
+    QStringList problems;
+    for (const QString& code : codes) {
+      QTranslator translator;
+      if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/") + stem + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+      }
+      std::vector<Spoken> spoken;
+      {
+        Answerer answerer;
+        AtBoard at(4, answerer);
+        QVERIFY(at.board != nullptr);
+        for (screens::GameWindow* window : std::initializer_list<screens::GameWindow*>{
+                 at.program.intro(), at.program.title(), at.program.playerCount(), at.board}) {
+          collectSpoken(window, spoken);
+        }
+        at.program.end();
+      }
+      settleAfterEnd();
+      // The roll button's and a piece's descriptions after a move, for every colour.
+      for (std::size_t i = 0; i < 4; ++i) {
+        spoken.push_back({QStringLiteral("pla.roll"),
+                          screens::texts::kMovedTo[i].shown().arg(31) + QLatin1Char(' ') +
+                              screens::texts::kRollFor[(i + 1) % 4].shown(),
+                          true});
+      }
+      spoken.push_back(
+          {QStringLiteral("pla.redP"), screens::texts::kOnSquare.shown().arg(31), true});
+      for (const Spoken& s : spoken) {
+        const QString marks = spokenMarks(s.text, s.written ? kSpokenPunctuation : kQuotes, code);
+        if (!marks.isEmpty()) {
+          problems << QStringLiteral("%1: %2 \"%3\" has %4")
+                          .arg(code.isEmpty() ? QStringLiteral("en") : code, s.where, s.text,
+                               marks);
+        }
+      }
+      if (!code.isEmpty()) QCoreApplication::removeTranslator(&translator);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void theBoxesButtonSpeaksTheLanguage() {

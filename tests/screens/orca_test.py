@@ -9,8 +9,8 @@
 The player presses only Enter, Space, Tab (and F2 on the intro), each key once Orca has fallen
 quiet, as a player who listens would. Orca runs with speech and braille off and writes what it
 would say to a debug log ("SPEECH OUTPUT: ..."); the test then reads the log as the blind
-player's ears: every box's text, the colour on turn before each roll, after each roll of the
-race the square the moved piece now stands on, and the end of the game.
+player's ears: every box's text, once per box, the colour on turn before each roll, after each
+roll of the race the square the moved piece now stands on, and the end of the game.
 
 Usage: orca_test.py GAME. It runs itself again on an X server of its own with a window manager
 (scripts/with-desktop.sh) in a D-Bus session of its own. Exits 77 (skipped) when Orca or a tool
@@ -158,10 +158,40 @@ def play(game, log, work):
     return program.returncode, keys
 
 
+def boxes_heard(lines):
+    """Each box as Orca spoke it: its title (from "alert TITLE.") and what it said after the
+    title until the box's OK button."""
+    boxes = []
+    box = None
+    for line in lines:
+        if line.startswith("alert "):
+            box = {"title": line[len("alert "):], "said": []}
+            boxes.append(box)
+        elif box is not None and line == "OK push button.":
+            box = None
+        elif box is not None:
+            box["said"].append(line)
+    return boxes
+
+
+def check_boxes(lines):
+    """Every box's text is spoken exactly once when the box opens."""
+    boxes = boxes_heard(lines)
+    if not boxes:
+        fail("Orca announced no box", lines)
+    for number, box in enumerate(boxes, 1):
+        said = box["said"]
+        if len(said) != 1:
+            fail(f"box {number} ({box['title']}): Orca said its text {len(said)} times, not once: "
+                 f"{said}", lines)
+    return len(boxes)
+
+
 def check(lines, status, keys):
     said = "\n".join(lines)
     if status != 0:
         fail(f"the game ended with status {status}", lines)
+    boxes = check_boxes(lines)
     for text in ["A Brindor Production", "2 Players selected,Blue and Red were loaded", "Get Ready",
                  "Roll the Die! push button"]:
         if text not in said:
@@ -293,8 +323,8 @@ def check(lines, status, keys):
         faults.append(f"Orca never said '{closing}'")
     if faults:
         fail("; ".join(faults[:10]), lines)
-    print(f"{rolls} rolls, {moves_heard} moves heard, {keys} keys, {len(lines)} sentences; "
-          f"{winner} won")
+    print(f"{rolls} rolls, {moves_heard} moves heard, {boxes} boxes each heard once, {keys} keys, "
+          f"{len(lines)} sentences; {winner} won")
 
 
 def inner(game):

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "title_screen.h"
+
 namespace snl::testing {
 namespace {
 
@@ -156,6 +158,50 @@ QString boxProblem(QMessageBox* box) {
   return {};
 }
 
+std::optional<QRect> focusFrameInside(QAbstractButton* button) {
+  if (!button->hasFocus()) return std::nullopt;
+  const QImage image = grabbed(button);
+  const qreal ratio = image.devicePixelRatio();
+  const QColor face = mostCommon(image, button->rect());
+  // A line of the frame: ink on at least a fifth of the middle half of the line (a dotted line
+  // inks one pixel in three), after the button's own border, which is inked all the way.
+  // Searched from the edge inwards, within the outer sixth (or third, across the button's low
+  // height): the frame is met before the text.
+  const auto coverage = [&](int at, bool column) {
+    const int length = column ? image.height() : image.width();
+    int inked = 0;
+    for (int i = length / 4; i < length * 3 / 4; ++i) {
+      const QColor c = column ? image.pixelColor(at, i) : image.pixelColor(i, at);
+      if (distance(c, face) > 80) ++inked;
+    }
+    return inked / double(length * 3 / 4 - length / 4);
+  };
+  const auto line = [&](int from, int step, bool column) -> std::optional<int> {
+    const int limit = column ? image.width() / 6 : image.height() / 3;
+    int at = from;
+    while (std::abs(at - from) < limit && coverage(at, column) > 0.9) at += step;  // the border
+    for (; std::abs(at - from) < limit; at += step) {
+      if (coverage(at, column) >= 0.2) return at;
+    }
+    return std::nullopt;
+  };
+  const auto left = line(0, 1, true);
+  const auto right = line(image.width() - 1, -1, true);
+  const auto top = line(0, 1, false);
+  const auto bottom = line(image.height() - 1, -1, false);
+  if (!left || !right || !top || !bottom) return std::nullopt;
+  // The first and last logical pixels clear of the lines (found at their outer device pixel).
+  const auto logical = [&](int line) { return qFloor(line / ratio); };
+  return QRect(QPoint(logical(*left) + 1, logical(*top) + 1),
+               QPoint(logical(*right) - 1, logical(*bottom) - 1));
+}
+
+QRect focusFrameRoom(const screens::FaceButton& button) {
+  const QRect frame = button.focusFrame();
+  const QRect inside(frame.left() + 1, frame.top() + 1, frame.width() - 1, frame.height() - 1);
+  return inside.adjusted(1, 0, -1, 0);
+}
+
 bool textFits(QWidget* w) {
   const QFontMetrics metrics(w->font());
   if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -170,6 +216,15 @@ bool textFits(QWidget* w) {
   }
   auto* button = qobject_cast<QAbstractButton*>(w);
   if (button == nullptr) return true;
+  // The title button draws a dotted focus frame while it has the focus, which it always has on
+  // its screen: its text must stay clear of the frame, a blank pixel between them on either
+  // side. (theTitleButtonsTextStaysClearOfItsFocusFrame, languages_test, checks the drawn frame
+  // and ink against the same room.)
+  if (auto* face = dynamic_cast<screens::FaceButton*>(button)) {
+    const QRect room = focusFrameRoom(*face);
+    return metrics.horizontalAdvance(button->text()) <= room.width() &&
+           metrics.height() <= room.height();
+  }
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();

@@ -9,9 +9,15 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <optional>
 
+class QAbstractButton;
 class QMessageBox;
 class QWidget;
+
+namespace snl::screens {
+class FaceButton;
+}
 
 namespace snl::testing {
 
@@ -43,7 +49,17 @@ double contrast(const QColor& a, const QColor& b);
 // picture.
 QString boxProblem(QMessageBox* box);
 
-// Whether a label's or a button's text fits the room its control gives it, in its own font.
+// The inside of the focus frame a button draws while it has the focus, found in its drawn
+// picture (logical coordinates, the frame's lines excluded), or nullopt when it has no focus or
+// no frame is drawn.
+std::optional<QRect> focusFrameInside(QAbstractButton* button);
+
+// The room for the title button's text: inside its focus frame, a blank pixel clear of the
+// frame's sides.
+QRect focusFrameRoom(const screens::FaceButton& button);
+
+// Whether a label's or a button's text fits the room its control gives it, in its own font: for
+// the title button, inside its focus frame with a blank pixel to spare on either side.
 bool textFits(QWidget* control);
 
 }  // namespace snl::testing

@@ -25,10 +25,12 @@ struct QtTexts {
 };
 
 const QtTexts kLanguages[] = {
-    {"", "Press", "Cancel"},      {"de", "Drücken", "Abbrechen"},
-    {"fr", "Appuyer", "Annuler"}, {"es", "Pulsar", "Cancelar"},
-    {"it", "Premi", "Annulla"},   {"pt_BR", "Pressionar", "Cancelar"},
-    {"el", "Press", "Cancel"},
+    {"", "Press", "Cancel"},          {"de", "Drücken", "Abbrechen"},
+    {"fr", "Appuyer", "Annuler"},     {"es", "Pulsar", "Cancelar"},
+    {"it", "Premi", "Annulla"},       {"pt_BR", "Pressionar", "Cancelar"},
+    {"el", "Press", "Cancel"},        {"nl", "Indrukken", "Annuleren"},
+    {"pl", "Wciśnij", "Anuluj"},      {"ru", "Нажать", "Отмена"},
+    {"uk", "Натиснути", "Скасувати"}, {"tr", "Bas", "İptal"},
 };
 
 const QtTexts& current() {

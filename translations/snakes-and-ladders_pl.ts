@@ -1,0 +1,649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>BoardScreen</name>
+    <message>
+        <source>Players:</source>
+        <extracomment>The label above the number of players on the board screen. A screen reader hears the number as &quot;2 players&quot;.</extracomment>
+        <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Gracze:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Start!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description &quot;Begin the contest that decides who plays first&quot;.</extracomment>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Gramy!</translation>
+    </message>
+    <message>
+        <source>Roll the Die!</source>
+        <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description: &quot;Roll the die for Red&quot;, or after a move &quot;Blue is on square 31. Roll the die for Red&quot;.</extracomment>
+        <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Rzucaj!</translation>
+    </message>
+    <message>
+        <source>Begin the contest that decides who plays first</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Let&apos;s Start!&quot;.</extracomment>
+        <translation>Rzucić kostką, by ustalić, kto zaczyna</translation>
+    </message>
+    <message>
+        <source>Roll the die for the player on turn</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
+        <translation>Rzucić kostką za gracza, który ma teraz ruch</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the board picture. Its description follows: &quot;100 squares in rows of ten...&quot;.</extracomment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>red piece</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the red piece on the board. Its description follows: &quot;red piece, at the start&quot; or &quot;red piece, on square 31&quot;.</extracomment>
+        <translation>czerwony pionek</translation>
+    </message>
+    <message>
+        <source>blue piece</source>
+        <extracomment>Never shown: the blue piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
+        <translation>niebieski pionek</translation>
+    </message>
+    <message>
+        <source>yellow piece</source>
+        <extracomment>Never shown: the yellow piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
+        <translation>żółty pionek</translation>
+    </message>
+    <message>
+        <source>green piece</source>
+        <extracomment>Never shown: the green piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
+        <translation>zielony pionek</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <extracomment>Never shown: a screen reader&apos;s name for the die picture, followed by &quot;die showing %1&quot;.</extracomment>
+        <translation>Kostka</translation>
+    </message>
+    <message>
+        <source>die showing %1</source>
+        <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
+        <translation>wypadło %1</translation>
+    </message>
+    <message>
+        <source>at the start</source>
+        <extracomment>Never shown: a piece&apos;s description before its first move, heard after its name: &quot;red piece, at the start&quot;.</extracomment>
+        <translation>na starcie</translation>
+    </message>
+    <message>
+        <source>on square %1</source>
+        <extracomment>Never shown: a piece&apos;s description, heard after its name: &quot;red piece, on square 31&quot;. %1 is the square, 1 to 100.</extracomment>
+        <translation>na polu %1</translation>
+    </message>
+    <message>
+        <source>Roll the die for Red</source>
+        <extracomment>Never shown: the description of the button &quot;Roll the Die!&quot;, heard after it when Red is on turn. After a move it follows the moved piece&apos;s square, as one description: &quot;Blue is on square 31. Roll the die for Red&quot;. Say it as an instruction to Red, the player on turn, so that it is not heard as narration of the sentence before it.</extracomment>
+        <translation>Kolej Czerwonego, rzuć kostką</translation>
+    </message>
+    <message>
+        <source>Roll the die for Blue</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Blue on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. An instruction to Blue, not narration.</extracomment>
+        <translation>Kolej Niebieskiego, rzuć kostką</translation>
+    </message>
+    <message>
+        <source>Roll the die for Yellow</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Yellow on turn: &quot;Blue is on square 31. Roll the die for Yellow&quot;. An instruction to Yellow, not narration.</extracomment>
+        <translation>Kolej Żółtego, rzuć kostką</translation>
+    </message>
+    <message>
+        <source>Roll the die for Green</source>
+        <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Green on turn: &quot;Yellow is on square 31. Roll the die for Green&quot;. An instruction to Green, not narration.</extracomment>
+        <translation>Kolej Zielonego, rzuć kostką</translation>
+    </message>
+    <message>
+        <source>Red is on square %1.</source>
+        <extracomment>Never shown: the start of the description of the button &quot;Roll the Die!&quot; after Red&apos;s piece moved. %1 is its square, 1 to 100. It is followed by a blank and the colour now on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. Keep the full stop.</extracomment>
+        <translation>Czerwony jest na polu %1.</translation>
+    </message>
+    <message>
+        <source>Blue is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Blue&apos;s move: &quot;Blue is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
+        <translation>Niebieski jest na polu %1.</translation>
+    </message>
+    <message>
+        <source>Yellow is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Yellow&apos;s move: &quot;Yellow is on square 31. Roll the die for Green&quot;. %1 is the square. Keep the full stop.</extracomment>
+        <translation>Żółty jest na polu %1.</translation>
+    </message>
+    <message>
+        <source>Green is on square %1.</source>
+        <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Green&apos;s move: &quot;Green is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
+        <translation>Zielony jest na polu %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Never shown: joins the items of the ladders&apos; and the snakes&apos; lists in the board&apos;s description (&quot;from 14 to 31, from 20 to 39&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <extracomment>Never shown: what a screen reader says for the number drawn beside &quot;Players:&quot;. %1 is the number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.</extracomment>
+        <translation>%1 graczy</translation>
+    </message>
+    <message>
+        <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
+        <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
+        <translation>Plansza ma 100 pól w rzędach po dziesięć. Pole 1 jest na dole po lewej, każdy rząd biegnie w przeciwną stronę niż rząd pod nim, a pole 100 jest na górze po lewej. Drabiny prowadzą w górę %1. Węże prowadzą w dół %2. Meta jest na polu 100. Kto wyrzuci za dużo, cofa się o tyle pól, o ile minął metę.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
+        <translation>z %1 na %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>name</source>
+        <extracomment>A value&apos;s name in the command line&apos;s help, shown as &quot;--platform &lt;name&gt;&quot;.</extracomment>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>Qt platform(s) to use, such as xcb, wayland or &quot;wayland;xcb&quot;.</source>
+        <extracomment>The option --platform&apos;s description in the command line&apos;s help. Keep xcb, wayland and &quot;wayland;xcb&quot;: they are what is typed.</extracomment>
+        <translation>Platforma (lub platformy) Qt do użycia, np. xcb, wayland albo &quot;wayland;xcb&quot;.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--platformpluginpath &lt;path&gt;&quot;.</extracomment>
+        <translation>ścieżka</translation>
+    </message>
+    <message>
+        <source>Folder of Qt&apos;s platform plugins.</source>
+        <translation>Folder z wtyczkami platform Qt.</translation>
+    </message>
+    <message>
+        <source>Qt platform theme to use.</source>
+        <translation>Motyw platformy Qt do użycia.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--plugin &lt;plugin&gt;&quot;.</extracomment>
+        <translation>wtyczka</translation>
+    </message>
+    <message>
+        <source>Extra Qt plugin to load.</source>
+        <translation>Dodatkowa wtyczka Qt do wczytania.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowgeometry &lt;geometry&gt;&quot;.</extracomment>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, as WIDTHxHEIGHT+X+Y.</source>
+        <extracomment>Keep WIDTHxHEIGHT+X+Y as it is or say it with the language&apos;s words for width and height; the value itself is typed as 800x600+0+0.</extracomment>
+        <translation>Geometria pierwszego okna w postaci SZEROKOŚĆxWYSOKOŚĆ+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowicon &lt;icon&gt;&quot;.</extracomment>
+        <translation>ikona</translation>
+    </message>
+    <message>
+        <source>Icon of the windows.</source>
+        <translation>Ikona okien.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowtitle &lt;title&gt;&quot;.</extracomment>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Tytuł pierwszego okna.</translation>
+    </message>
+    <message>
+        <source>Lay out from right to left.</source>
+        <translation>Rozmieść od prawej do lewej.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--session &lt;session&gt;&quot;.</extracomment>
+        <translation>sesja</translation>
+    </message>
+    <message>
+        <source>Session to restore.</source>
+        <translation>Sesja do przywrócenia.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--style &lt;style&gt;&quot;.</extracomment>
+        <translation>styl</translation>
+    </message>
+    <message>
+        <source>Qt widget style (default: Fusion).</source>
+        <extracomment>Keep Fusion: the style&apos;s name.</extracomment>
+        <translation>Styl widżetów Qt (domyślnie Fusion).</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--stylesheet &lt;file&gt;&quot;.</extracomment>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Qt style sheet to apply.</source>
+        <translation>Arkusz stylów Qt do zastosowania.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Wypisz na końcu liczbę pozostałych widżetów.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--display &lt;display&gt;&quot;.</extracomment>
+        <translation>ekran</translation>
+    </message>
+    <message>
+        <source>X11 display to use, in place of DISPLAY.</source>
+        <extracomment>Keep DISPLAY: the name of an environment variable.</extracomment>
+        <translation>Ekran X11 do użycia zamiast DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11: the same as -qwindowgeometry.</source>
+        <extracomment>Keep -qwindowgeometry: an option&apos;s name.</extracomment>
+        <translation>X11: to samo co -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as -qwindowtitle.</source>
+        <extracomment>Keep -qwindowtitle: an option&apos;s name.</extracomment>
+        <translation>X11: to samo co -qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the instance name of the window class.</source>
+        <translation>X11: nazwa instancji klasy okna.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>X11: visual to use.</source>
+        <translation>X11: visual do użycia.</translation>
+    </message>
+    <message>
+        <source>X11: never grab the mouse or the keyboard.</source>
+        <translation>X11: nigdy nie przechwytuj myszy ani klawiatury.</translation>
+    </message>
+    <message>
+        <source>X11: grab even when running under a debugger.</source>
+        <translation>X11: przechwytuj nawet przy pracy pod debugerem.</translation>
+    </message>
+    <message>
+        <source>A board game of snakes and ladders for two to four players.</source>
+        <extracomment>The second line of the command line&apos;s help, after &quot;Usage: snakes-and-ladders [options]&quot;.</extracomment>
+        <translation>Węże i drabiny, gra planszowa dla dwóch do czterech graczy.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>The description of the option -h, --help in the command line&apos;s help.</extracomment>
+        <translation>Wyświetl tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the name and version and exit.</source>
+        <extracomment>The description of the option -v, --version in the command line&apos;s help.</extracomment>
+        <translation>Wyświetl nazwę oraz wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot; on the terminal, followed by the help. %1 is the argument that was given where no argument is taken, as typed.</extracomment>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>cannot open a display: no platform is named in &quot;%1&quot;</source>
+        <extracomment>The whole line when no platform is named: %1 is the list as given (&quot;&quot; or &quot;;&quot;).</extracomment>
+        <translation>nie można otworzyć ekranu: w „%1” nie podano żadnej platformy</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1)</source>
+        <extracomment>The whole line: %1 lists each platform tried with its problem (&quot;xcb: DISPLAY is not set&quot;), joined with &quot;; &quot;.</extracomment>
+        <translation>nie można otworzyć ekranu (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One item of the list in &quot;cannot open a display (%1)&quot;: %1 is a Qt platform&apos;s name (&quot;xcb&quot;, &quot;wayland&quot;), %2 its problem (&quot;DISPLAY is not set&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Joins the items of the list in &quot;cannot open a display (%1)&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)</source>
+        <translation>platforma Wayland dla Qt nie jest zainstalowana (pakiet Debiana qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform of that name</source>
+        <translation>Qt nie ma platformy o tej nazwie</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>DISPLAY is the name of an environment variable: keep it.</extracomment>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>no X server at %1 lets us in</source>
+        <extracomment>%1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>żaden serwer X pod %1 nas nie wpuszcza</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <extracomment>WAYLAND_DISPLAY is the name of an environment variable: keep it.</extracomment>
+        <translation>zmienna WAYLAND_DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>no compositor at %1</source>
+        <extracomment>%1 is the path of the Wayland socket, such as &quot;/run/user/1000/wayland-0&quot;.</extracomment>
+        <translation>brak kompozytora pod %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>XDG_RUNTIME_DIR is the name of an environment variable: keep it.</extracomment>
+        <translation>zmienna XDG_RUNTIME_DIR nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the path %1 is too long</source>
+        <extracomment>%1 is the path of the Wayland socket.</extracomment>
+        <translation>ścieżka %1 jest za długa</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Red rolled the die</source>
+        <translation>Czerwony rzuca kostką.</translation>
+    </message>
+    <message>
+        <source>Blue rolled the die</source>
+        <translation>Niebieski rzuca kostką.</translation>
+    </message>
+    <message>
+        <source>Yellow rolled the die</source>
+        <translation>Żółty rzuca kostką.</translation>
+    </message>
+    <message>
+        <source>Green rolled the die</source>
+        <translation>Zielony rzuca kostką.</translation>
+    </message>
+    <message>
+        <source>You got a 1</source>
+        <translation>Wypadła ci jedynka.</translation>
+    </message>
+    <message>
+        <source>You got a 2</source>
+        <translation>Wypadła ci dwójka.</translation>
+    </message>
+    <message>
+        <source>You got a 3</source>
+        <translation>Wypadła ci trójka.</translation>
+    </message>
+    <message>
+        <source>You got a 4</source>
+        <translation>Wypadła ci czwórka.</translation>
+    </message>
+    <message>
+        <source>You got a 5</source>
+        <translation>Wypadła ci piątka.</translation>
+    </message>
+    <message>
+        <source>You got a 6</source>
+        <translation>Wypadła ci szóstka.</translation>
+    </message>
+    <message>
+        <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
+        <translation>No to zaczynamy! Najpierw ustalimy kolejność gry. Jako pierwszy rzuca Czerwony.</translation>
+    </message>
+    <message>
+        <source>2 or more players were tied in the rolls,all players must reroll!</source>
+        <translation>Dwóch lub więcej graczy wyrzuciło tyle samo, więc wszyscy rzucają jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Yeah!You&apos;ve found a ladder!</source>
+        <translation>Hura! Drabina zabiera cię w górę!</translation>
+    </message>
+    <message>
+        <source>Too bad,a snake&apos;s just bitten you!</source>
+        <translation>Ojej, właśnie ugryzł cię wąż!</translation>
+    </message>
+    <message>
+        <source>You passed the goal,you must go back some squares now</source>
+        <translation>Za daleko, meta minięta! Teraz musisz cofnąć się o kilka pól.</translation>
+    </message>
+    <message>
+        <source>Yeah!Red has won this game!Congratulations!</source>
+        <translation>Hura! Czerwony wygrał! Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Yeah!Blue has won this game!Congratulations!</source>
+        <translation>Hura! Niebieski wygrał! Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Yeah!Yellow has won this game!Congratulations!</source>
+        <translation>Hura! Żółty wygrał! Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Yeah!Green has won this game!Congratulations!</source>
+        <translation>Hura! Zielony wygrał! Gratulacje!</translation>
+    </message>
+    <message>
+        <source>If you want to play again,just run this program again,this program will close now</source>
+        <translation>Kto chce zagrać jeszcze raz, niech po prostu uruchomi grę ponownie. Teraz program się zamknie.</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Press F3 to end this program</source>
+        <extracomment>The one menu of the title, player-count and board windows. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Exit, F3&quot;.</extracomment>
+        <translation>Naciśnij F3, aby wyjść</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The one command of the menu &quot;Press F3 to end this program&quot;. A screen reader hears the menu&apos;s description as this text, a comma and the key: &quot;Exit, F3&quot;.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Thanks for playing Vorn</source>
+        <extracomment>The text of the last box, after F3 or the menu&apos;s Exit. A screen reader says the box&apos;s title (&quot; Snakes And Ladders&quot; or &quot;Snakes And Ladders&quot;), &quot;alert&quot;, then this text once.</extracomment>
+        <translation>Dzięki za grę w Vorn!</translation>
+    </message>
+    <message>
+        <source> Snakes And Ladders</source>
+        <extracomment>The title of the last box on the title and board screens, with its leading blank. A screen reader says it when the box opens, before &quot;Thanks for playing Vorn&quot;.</extracomment>
+        <translation> Węże i drabiny</translation>
+    </message>
+    <message>
+        <source>Snakes And Ladders</source>
+        <extracomment>The title of the title and board windows and of the board&apos;s boxes. A screen reader says it when a window or box opens (&quot;Snakes And Ladders, alert&quot;, then the box&apos;s text).</extracomment>
+        <translation>Węże i drabiny</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScreen</name>
+    <message>
+        <source>Press F2 to skip the introduction</source>
+        <extracomment>The intro window&apos;s one menu. A screen reader says it as the menu&apos;s name, then the menu&apos;s description &quot;Skip Intro, F2&quot;.</extracomment>
+        <translation>Naciśnij F2, aby pominąć wstęp</translation>
+    </message>
+    <message>
+        <source>Skip Intro</source>
+        <extracomment>The one command of the menu &quot;Press F2 to skip the introduction&quot;. A screen reader hears the menu&apos;s description as this text, a comma and the key: &quot;Skip Intro, F2&quot;.</extracomment>
+        <translation>Pomiń wstęp</translation>
+    </message>
+    <message>
+        <source>A Brindor Production</source>
+        <extracomment>The text of the first box, before the intro. A screen reader says the box&apos;s title &quot;Snakes And Ladders&quot;, &quot;alert&quot;, then this text once.</extracomment>
+        <translation>Produkcja Brindor</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCountScreen</name>
+    <message>
+        <source>Player Selection</source>
+        <extracomment>The player-count window&apos;s title. A screen reader says it when the window opens.</extracomment>
+        <translation>Wybór graczy</translation>
+    </message>
+    <message>
+        <source>How many players are they gonna play?</source>
+        <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Ilu was będzie grać?</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <extracomment>A choice on the player-count screen. A screen reader says it, &quot;radio button&quot;, then its description &quot;Play with 2 players&quot;.</extracomment>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>2 graczy</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 3 players&quot;.</extracomment>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>3 graczy</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <extracomment>A choice, heard before its description &quot;Play with 4 players&quot;.</extracomment>
+        <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>4 graczy</translation>
+    </message>
+    <message>
+        <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Nie polecamy gry we czworo. Przy ustalaniu, kto zaczyna, łatwo o remis, a wtedy rzucają WSZYSCY, nie tylko ci, którzy zremisowali. Przepraszamy. I NIE klikajcie kilka razy ŻADNEGO przycisku, bo gra może się zepsuć.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>A button. A screen reader says it, &quot;push button&quot;, then its description &quot;Start the game with the chosen players&quot;.</extracomment>
+        <translatorcomment>Shown in a push button of 121 x 41 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Zatwierdź</translation>
+    </message>
+    <message>
+        <source>Play with 2 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;2 Players&quot; (&quot;2 Players, selected radio button, Play with 2 players&quot;).</extracomment>
+        <translation>Gra we dwoje</translation>
+    </message>
+    <message>
+        <source>Play with 3 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;3 Players&quot;.</extracomment>
+        <translation>Gra we troje</translation>
+    </message>
+    <message>
+        <source>Play with 4 players</source>
+        <extracomment>Never shown: a screen reader says it after the choice &quot;4 Players&quot;.</extracomment>
+        <translation>Gra we czworo</translation>
+    </message>
+    <message>
+        <source>Start the game with the chosen players</source>
+        <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
+        <translation>Rozpocząć grę z wybraną liczbą graczy</translation>
+    </message>
+    <message>
+        <source>Get Ready</source>
+        <extracomment>The title of the box that opens after &quot;Confirm&quot;. A screen reader says it, &quot;alert&quot;, then the box&apos;s text, such as &quot;2 Players selected,Blue and Red were loaded&quot;.</extracomment>
+        <translation>Przygotujcie się</translation>
+    </message>
+    <message>
+        <source>2 Players selected,Blue and Red were loaded</source>
+        <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
+        <translation>Wybrano 2 graczy. Niebieski i Czerwony są gotowi!</translation>
+    </message>
+    <message>
+        <source>3 Players selected,Blue,Yellow and Red were loaded</source>
+        <extracomment>As the text for two players, after three were chosen.</extracomment>
+        <translation>Wybrano 3 graczy. Niebieski, Żółty i Czerwony są gotowi!</translation>
+    </message>
+    <message>
+        <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
+        <extracomment>As the text for two players, after four were chosen.</extracomment>
+        <translation>Wybrano 4 graczy. Niebieski, Żółty, Zielony i Czerwony są gotowi!</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: %1 is the program as it was started (&quot;snakes-and-ladders&quot;), followed by a blank and &quot;[options]&quot;.</extracomment>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After &quot;Usage: snakes-and-ladders &quot; in the help&apos;s first line.</extracomment>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the options&apos; list in the help.</extracomment>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;, followed by the help. %1 is the option&apos;s name without dashes.</extracomment>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 lists the options&apos; names without dashes, joined with &quot;, &quot;.</extracomment>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 is the option as typed (&quot;-platform&quot;), which needs a value.</extracomment>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;. %1 is the option as typed, which takes no value.</extracomment>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleScreen</name>
+    <message>
+        <source>Snakes And Ladder</source>
+        <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
+        <translation>Węże i drabiny</translation>
+    </message>
+    <message>
+        <source>Classic Board Games</source>
+        <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Klasyczne planszówki</translation>
+    </message>
+    <message>
+        <source>Click Here to play Vorn</source>
+        <extracomment>The title screen&apos;s one button. A screen reader says it without quotation marks, then &quot;push button&quot;, then the button&apos;s description (&quot;Starts the game and asks for the number of players&quot;).</extracomment>
+        <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Kliknij i zagraj w Vorn</translation>
+    </message>
+    <message>
+        <source>A BRINDOR PRODUCTION</source>
+        <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
+        <translation>PRODUKCJA BRINDOR</translation>
+    </message>
+    <message>
+        <source>BRINDOR mini-games</source>
+        <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
+        <translation>Minigry BRINDOR</translation>
+    </message>
+    <message>
+        <source>Starts the game and asks for the number of players</source>
+        <extracomment>Never shown: a screen reader says it after the title screen&apos;s button &quot;Click Here to play Vorn&quot;. Written for the ear: no colon or semicolon, which a screen reader reads out as a word.</extracomment>
+        <translation>Rozpoczyna grę i pyta o liczbę graczy</translation>
+    </message>
+</context>
+</TS>
