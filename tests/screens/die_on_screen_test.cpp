@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "harness.h"
@@ -148,6 +149,7 @@ class DieOnScreen : public QObject {
     int games = 0;
     int announced = 0;
     int seen = 0;
+    std::mt19937 player(static_cast<std::mt19937::result_type>(players));
     answerer.whileOpen = [&](QMessageBox* box) {
       if (!box->text().startsWith(QStringLiteral("You got a "))) return;
       announced = box->text().back().digitValue();
@@ -167,6 +169,10 @@ class DieOnScreen : public QObject {
       QVERIFY2(waitFor([&] { return at->program.ended() || readyToRoll(board); }),
                "the board never became ready for a roll");
       if (at->program.ended()) continue;
+      // A player clicks a moment later each time, not on the beat of the last roll: a robot's
+      // steady clicks would roll the same value again and again, and tie every contest.
+      QTest::qWait(std::uniform_int_distribution<int>(0, 40)(player));
+      if (!readyToRoll(board)) continue;
       const GameState before = gameOf(board).state();
       announced = 0;
       seen = 0;

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a screen test on a real Wayland compositor (weston's headless backend) with Qt's Wayland
+# platform and no X display to fall back to. Exits 77 (skipped) where weston or Qt's Wayland
+# platform is missing.
+# Usage: on-wayland.sh command [arguments...]
+set -uo pipefail
+if ! command -v weston >/dev/null; then
+  echo "SKIPPED: weston is not installed (Debian package weston)"
+  exit 77
+fi
+source "$(dirname "$0")/../packaging/displays.sh"
+trap stop_displays EXIT
+start_wayland --width=1920 --height=1080 || exit 1
+env -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" QT_QPA_PLATFORM=wayland "$@"
