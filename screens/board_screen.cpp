@@ -118,8 +118,9 @@ BoardScreen::BoardScreen(Program& program, int players)
     connect(timer.get(), &QTimer::timeout, this, [this, which, raw = timer.get()] {
       // A frame of the roll stays up a whole frame, also after one that came late: the next is
       // due a frame from now, not from when this one was due.
+      if (program_.ended()) return;
       if (which == Timer::rollit) raw->start();
-      if (!program_.ended()) game_->tick(which);
+      game_->tick(which);
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
