@@ -271,16 +271,13 @@ QRect letteringArea(std::string_view picture) {
   return {};
 }
 
-void reletter(QImage& image, std::string_view picture, const QString& name,
-              const QLocale& language) {
+namespace {
+
+// The lettering of `name` painted over the picture's own, on a rendering of `scale` device pixels
+// a pixel whose painter adds no scale of its own.
+void paintLettering(QImage& image, std::string_view picture, QSize size, double scale,
+                    const QString& name, const QLocale& language) {
   const QRect area = letteringArea(picture);
-  if (area.isEmpty() || image.isNull()) return;
-  const auto* known = std::find_if(kPictures.begin(), kPictures.end(),
-                                   [picture](const Picture& p) { return p.name == picture; });
-  const QSize size(known->width, known->height);
-  const double scale = static_cast<double>(image.width()) / size.width();
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-    image.convertTo(QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -294,6 +291,28 @@ void reletter(QImage& image, std::string_view picture, const QString& name,
     drawTitleBand(p, size);
     drawTitleName(p, size, titleCapitals(name, language));
   }
+}
+
+}  // namespace
+
+void reletter(QImage& image, std::string_view picture, const QString& name,
+              const QLocale& language) {
+  const QRect area = letteringArea(picture);
+  if (area.isEmpty() || image.isNull()) return;
+  const auto* known = std::find_if(kPictures.begin(), kPictures.end(),
+                                   [picture](const Picture& p) { return p.name == picture; });
+  const QSize size(known->width, known->height);
+  const double scale = static_cast<double>(image.width()) / size.width();
+  if (image.format() != QImage::Format_RGB32 &&
+      image.format() != QImage::Format_ARGB32_Premultiplied) {
+    image.convertTo(QImage::Format_RGB32);
+  }
+  // A rendering read from a "@2x" file says it has two device pixels a pixel, which a painter
+  // would apply on top of the scale below.
+  const qreal ratio = image.devicePixelRatio();
+  image.setDevicePixelRatio(1.0);
+  paintLettering(image, picture, size, scale, name, language);
+  image.setDevicePixelRatio(ratio);
 }
 
 }  // namespace snl::art
