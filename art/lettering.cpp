@@ -50,8 +50,8 @@ QPainterPath stacked(const QStringList& lines, const QFont& font, double lineSte
   const QFontMetricsF metrics(font);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QPainterPath line;
-    line.addText(-metrics.horizontalAdvance(lines[i]) / 2, static_cast<double>(i) * lineStep,
-                 font, lines[i]);
+    line.addText(-metrics.horizontalAdvance(lines[i]) / 2, static_cast<double>(i) * lineStep, font,
+                 lines[i]);
     all.addPath(line);
   }
   return all;
@@ -68,7 +68,8 @@ QPainterPath placedLikeEnglish(const QString& name, const QFont& font, const QTr
   const double sy = english.m22();
   auto fit = [&](const QPainterPath& path, bool oneLine) {
     const QRectF box = path.boundingRect();
-    double k = std::min({1.0, room.width() / (box.width() * sx), room.height() / (box.height() * sy)});
+    double k =
+        std::min({1.0, room.width() / (box.width() * sx), room.height() / (box.height() * sy)});
     if (oneLine && k >= kSmallestOneLine) {
       // The English baseline where the name fits it, else centred on the English lettering.
       QTransform t;
@@ -78,7 +79,8 @@ QPainterPath placedLikeEnglish(const QString& name, const QFont& font, const QTr
       t.translate(-box.center().x(), -englishMiddle.y());
       QPainterPath placed = t.map(path);
       const QRectF ink = placed.boundingRect();
-      const double down = std::max(0.0, room.top() - ink.top()) - std::max(0.0, ink.bottom() - room.bottom());
+      const double down =
+          std::max(0.0, room.top() - ink.top()) - std::max(0.0, ink.bottom() - room.bottom());
       return std::make_pair(placed.translated(0, down), k);
     }
     QTransform t;
@@ -154,8 +156,7 @@ QString titleCapitals(const QString& name, const QLocale& language) {
     QString bare;
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
       const char16_t u = c.unicode();
-      if (u == 0x0301 || u == 0x0300 || u == 0x0342 || u == 0x0313 || u == 0x0314 ||
-          u == 0x0345) {
+      if (u == 0x0301 || u == 0x0300 || u == 0x0342 || u == 0x0313 || u == 0x0314 || u == 0x0345) {
         continue;
       }
       bare += c;
@@ -172,8 +173,7 @@ QPainterPath boardLetteringPath(const QString& name) {
   const QTransform place = englishBoardPlace(english.boundingRect());
   if (name == fromView(kEnglishBoardName)) return place.map(english);
   const QPointF anchor = place.map(english.boundingRect()).boundingRect().center();
-  return placedLikeEnglish(name, f, place, kBoardBand, anchor,
-                           QFontMetricsF(f).ascent() * 0.95);
+  return placedLikeEnglish(name, f, place, kBoardBand, anchor, QFontMetricsF(f).ascent() * 0.95);
 }
 
 void drawBoardLettering(QPainter& p, double scale, const QString& name, const QRect& area) {

@@ -184,8 +184,9 @@ void drawTitle(QPainter& p, QSize size, double) {
   drawCube(p, QPointF(330, 148), 26);
 
   drawTitleBand(p, size);
-  drawTitleName(p, size, QString::fromLatin1(kEnglishTitleName.data(),
-                                             static_cast<qsizetype>(kEnglishTitleName.size())));
+  drawTitleName(p, size,
+                QString::fromLatin1(kEnglishTitleName.data(),
+                                    static_cast<qsizetype>(kEnglishTitleName.size())));
 }
 
 }  // namespace snl::art

@@ -30,11 +30,11 @@ struct Name {
   const char* name;
 };
 const Name kNames[] = {
-    {"de", "Schlangen und Leitern"}, {"el", "Φιδάκι"},
+    {"de", "Schlangen und Leitern"},  {"el", "Φιδάκι"},
     {"es", "Serpientes y escaleras"}, {"fr", "Serpents et échelles"},
-    {"it", "Scale e serpenti"},      {"pt_BR", "Cobras e Escadas"},
-    {"nl", "Slangen en ladders"},    {"pl", "Węże i drabiny"},
-    {"ru", "Змеи и лестницы"},       {"uk", "Змійки та драбинки"},
+    {"it", "Scale e serpenti"},       {"pt_BR", "Cobras e Escadas"},
+    {"nl", "Slangen en ladders"},     {"pl", "Węże i drabiny"},
+    {"ru", "Змеи и лестницы"},        {"uk", "Змійки та драбинки"},
     {"tr", "Yılan ve Merdiven"},
 };
 
@@ -79,10 +79,10 @@ QImage reference(const char* picture, QSize device, const QString& name, const Q
 QRect deviceArea(const char* picture, QSize device, int grow) {
   const QRectF a = art::letteringArea(picture);
   const double k = static_cast<double>(device.width()) / natural(picture).width();
-  const QRect r(QPoint(static_cast<int>(std::floor(a.left() * k)),
-                       static_cast<int>(std::floor(a.top() * k))),
-                QPoint(static_cast<int>(std::ceil(a.right() * k + k)) - 1,
-                       static_cast<int>(std::ceil(a.bottom() * k + k)) - 1));
+  const QRect r(
+      QPoint(static_cast<int>(std::floor(a.left() * k)), static_cast<int>(std::floor(a.top() * k))),
+      QPoint(static_cast<int>(std::ceil(a.right() * k + k)) - 1,
+             static_cast<int>(std::ceil(a.bottom() * k + k)) - 1));
   return r.adjusted(-grow, -grow, grow, grow).intersected(QRect(QPoint(0, 0), device));
 }
 
@@ -127,7 +127,9 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   const QImage drawn = grabbed(label);
   const QSize device = label->pixmap().size();
   if (drawn.width() < device.width() || drawn.height() < device.height()) {
-    return {QStringLiteral("drawn %1x%2, smaller than its picture").arg(drawn.width()).arg(drawn.height())};
+    return {QStringLiteral("drawn %1x%2, smaller than its picture")
+                .arg(drawn.width())
+                .arg(drawn.height())};
   }
   const QImage shown = drawn.copy(QRect(QPoint(0, 0), device));
   const QString want = expectedName();
@@ -135,8 +137,12 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   const bool whole = device == natural(picture) || device == natural(picture) * 2;
   const QRect area = deviceArea(picture, device, 0);
   // Outside the lettering: the English picture, pixel for pixel (a shrink blends one pixel).
-  const int outside = largestDifferenceOutside(shown, english, deviceArea(picture, device, whole ? 0 : 1));
-  if (outside > 0) problems << QStringLiteral("%1 outside its lettering differs from the English by %2").arg(picture).arg(outside);
+  const int outside =
+      largestDifferenceOutside(shown, english, deviceArea(picture, device, whole ? 0 : 1));
+  if (outside > 0)
+    problems << QStringLiteral("%1 outside its lettering differs from the English by %2")
+                    .arg(picture)
+                    .arg(outside);
   if (want.isEmpty()) {
     if (shown != english) problems << QStringLiteral("%1 is not the English picture").arg(picture);
     return problems;
@@ -148,7 +154,8 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   for (const Name& n : kNames) {
     const QString other = QString::fromUtf8(n.name);
     if (other == want) continue;
-    const double d = meanDifference(shown, reference(picture, device, other, QLatin1String(n.code)), area);
+    const double d =
+        meanDifference(shown, reference(picture, device, other, QLatin1String(n.code)), area);
     if (d < nearestOther) {
       nearestOther = d;
       nearestName = other;
@@ -158,12 +165,16 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
         nearestOther, qPrintable(nearestName));
   if (own > 0.01 || nearestOther < 2.0) {
     problems << QStringLiteral("%1's lettering reads %2 from \"%3\" and %4 from %5")
-                    .arg(picture).arg(own).arg(want).arg(nearestOther).arg(nearestName);
+                    .arg(picture)
+                    .arg(own)
+                    .arg(want)
+                    .arg(nearestOther)
+                    .arg(nearestName);
   }
   // Whole inside the picture: no letter reaches the edge of the lettering's area.
   auto ink = [&](QRgb c) {
     if (title) return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225;  // white capitals
-    return 255 - std::min({qRed(c), qGreen(c), qBlue(c)}) > 24;           // shaded script
+    return 255 - std::min({qRed(c), qGreen(c), qBlue(c)}) > 24;            // shaded script
   };
   int atEdge = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -173,7 +184,9 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
       if (edge && ink(shown.pixel(x, y))) ++atEdge;
     }
   }
-  if (atEdge > 0) problems << QStringLiteral("%1's lettering reaches its edge in %2 pixels").arg(picture).arg(atEdge);
+  if (atEdge > 0)
+    problems
+        << QStringLiteral("%1's lettering reaches its edge in %2 pixels").arg(picture).arg(atEdge);
   return problems;
 }
 
