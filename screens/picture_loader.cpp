@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "art_resources.h"
 #include "game_window.h"
@@ -59,6 +62,12 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
   return grey;
 }
 
+void returnFreedPictureMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio) {
   const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
   return {static_cast<int>(std::ceil(logicalSize.width() * ratio - 1e-6)),
@@ -78,6 +87,7 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logical
     QImage shrunk = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     source = QImage();  // the larger source served its shrink
     shown = QPixmap::fromImage(std::move(shrunk));
+    returnFreedPictureMemory();
   }
   shown.setDevicePixelRatio(ratio);
   return shown;
