@@ -10,7 +10,7 @@
 // board screens are saved there as PNGs.
 #include <QDir>
 #include <QLabel>
-#include <QPixmapCache>
+#include <QPushButton>
 #include <cmath>
 
 #include "art_resources.h"
@@ -208,6 +208,51 @@ class PictureLanguage : public QObject {
     QVERIFY(board != nullptr);
     problems << problemsOf(find<QLabel>(board, "Image1"), "board", false);
     save(board, "board");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    program.end();
+    settleAfterEnd();
+  }
+
+  // Every picture on the board is held once, at the device pixels it is drawn at; the screens
+  // left behind hold none.
+  void picturesAreHeldAtTheSizeShownAndTheScreensLeftHoldNone() {
+    Answerer answerer;
+    screens::Program program;
+    QVERIFY(walkToBoard(program, 4) != nullptr);
+    screens::BoardScreen* board = program.board();
+    QTest::mouseClick(find<QPushButton>(board, "beg"), Qt::LeftButton);
+    QStringList problems;
+    const qreal ratio = board->devicePixelRatioF();
+    int pictures = 0;
+    for (QLabel* label :
+         board->client()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QPixmap pixmap = label->pixmap();
+      if (pixmap.isNull()) continue;
+      ++pictures;
+      const QSize drawn(qCeil(label->width() * ratio - 1e-6),
+                        qCeil(label->height() * ratio - 1e-6));
+      if (pixmap.size() != drawn) {
+        problems << QStringLiteral("%1 holds %2x%3 device pixels, drawn at %4x%5")
+                        .arg(label->objectName())
+                        .arg(pixmap.width())
+                        .arg(pixmap.height())
+                        .arg(drawn.width())
+                        .arg(drawn.height());
+      }
+    }
+    QCOMPARE(pictures, 11);  // the board, six die faces, four pieces
+    // The pictures of their client areas (the boxes they keep show Qt's own icons).
+    for (screens::GameWindow* left : std::initializer_list<screens::GameWindow*>{
+             program.intro(), program.title(), program.playerCount()}) {
+      QVERIFY(left != nullptr && !left->isVisible());
+      for (QLabel* label :
+           left->client()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->pixmap().isNull()) {
+          problems << left->objectName() + QLatin1Char('.') + label->objectName() +
+                          QStringLiteral(" still holds its picture");
+        }
+      }
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     program.end();
     settleAfterEnd();
