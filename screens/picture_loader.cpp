@@ -32,6 +32,7 @@ QImage rendering(std::string_view name, int scale) {
   const QString gameName = texts::kTitleName.shown();
   if (gameName == QString::fromUtf8(texts::kTitleName.source)) return image;
   art::reletter(image, name, gameName, QLocale(languageFor(wantedLanguages())));
+  returnFreedPictureMemory();  // the lettering's layers
   return image;
 }
 
