@@ -32,7 +32,7 @@ QString titleCapitals(const QString& name, const QLocale& language);
 // is drawn at the same size, smaller or on two lines where it would not fit, always whole inside
 // the band. The letters and their glow are made on a layer of `area` (in logical pixels) and
 // laid on the picture: the lettering's area is enough, and what the program uses since it costs
-// a seventh of the whole picture; the build draws the English picture on a layer of the whole
+// a fifth of the whole picture; the build draws the English picture on a layer of the whole
 // picture, as it always has (the two differ by a level or two of a channel here and there).
 void drawBoardLettering(QPainter& p, double scale, const QString& name, const QRect& area);
 // The outline of that lettering, in the board picture's logical pixels.
