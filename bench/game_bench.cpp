@@ -12,10 +12,14 @@
 //                                message, every box answered at once; median and spread
 //   game_bench hold              four-player board screen before "Let's Start!", until killed
 //                                (for scripts/soak.sh)
+//   game_bench memory            private and resident memory at the title screen and at the
+//                                four-player board after "Let's Start!", and the pixels of the
+//                                board screen's pictures
 // Prints figures only; it judges nothing.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +153,46 @@ int screenFigures(double seconds) {
   return 0;
 }
 
+// The bytes of the pictures a window's labels hold, in KiB.
+long pictureKib(QWidget* window) {
+  qint64 bytes = 0;
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    const QPixmap pixmap = label->pixmap();
+    if (!pixmap.isNull()) bytes += qint64{pixmap.width()} * pixmap.height() * pixmap.depth() / 8;
+  }
+  return static_cast<long>(bytes / 1024);
+}
+
+void printMemory(const char* where) {
+  std::printf("memory %s private_kib %ld\n", where, bench::privateKib());
+  std::printf("memory %s resident_kib %ld\n", where, bench::statusKib("VmRSS"));
+}
+
+int memoryFigures() {
+  answerAtOnce();
+  Program program;
+  QTimer::singleShot(0, [&] {
+    TitleScreen* title = testing::skipIntro(program);
+    if (title == nullptr || !QTest::qWaitForWindowExposed(title)) std::printf("no title\n");
+    wait(1000);
+    printMemory("title");
+    std::printf("memory title pictures_kib %ld\n", pictureKib(title));
+    testing::play(program);
+    BoardScreen* board = testing::confirm(program, 4);
+    if (board == nullptr || !QTest::qWaitForWindowExposed(board)) std::printf("no board\n");
+    wait(500);
+    QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("beg")), Qt::LeftButton);
+    wait(1000);
+    printMemory("board");
+    std::printf("memory board pictures_kib %ld\n", pictureKib(board));
+    std::printf("memory board device_pixel_ratio %.2f\n", board->devicePixelRatioF());
+    std::printf("memory peak_resident_kib %ld\n", bench::peakResidentKib());
+    program.end();
+  });
+  QCoreApplication::exec();
+  return 0;
+}
+
 int rollFigures(int wanted) {
   std::vector<double> times;
   std::vector<double> firstBox;  // from the click to the first box on screen
@@ -227,6 +271,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] { testing::walkToBoard(program, 4); });
     return QApplication::exec();
   }
+  if (std::strcmp(what, "memory") == 0) return memoryFigures();
   if (std::strcmp(what, "roll") == 0) return rollFigures(argc > 2 ? std::atoi(argv[2]) : 100);
   return screenFigures(argc > 2 ? std::atof(argv[2]) : 5.0);
 }

@@ -92,4 +92,19 @@ inline long peakResidentKib() {
   return kib;
 }
 
+// The process's private memory in KiB: the pages it wrote that no other process shares
+// (Private_Dirty of /proc/self/smaps_rollup): its heap, its pictures, its own data. Clean pages of
+// the libraries are left out: whether another program maps them at the moment is chance.
+inline long privateKib() {
+  std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r");
+  if (f == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, "Private_Dirty:", 14) == 0) kib = std::atol(line + 14);
+  }
+  std::fclose(f);
+  return kib;
+}
+
 }  // namespace bench

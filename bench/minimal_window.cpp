@@ -8,6 +8,7 @@
 //   minimal_window idle [s]   with six 1 ms timers: timer ticks, wake-ups and CPU time per wall
 //                             second, peak resident memory
 //   minimal_window bare [s]   no timer at all: wake-ups and CPU time per wall second
+//   minimal_window memory     no timer: private and resident memory a second after it is shown
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("Minimal"));
   window.resize(640, 480);
-  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  const bool bare =
+      argc > 1 && (std::strcmp(argv[1], "bare") == 0 || std::strcmp(argv[1], "memory") == 0);
   std::array<std::unique_ptr<QTimer>, 6> timers;
   long ticks = 0;  // of the first timer, the one that stands for the die counter
   for (auto& timer : timers) {
@@ -36,12 +38,19 @@ int main(int argc, char** argv) {
   }
   if (!bare) QObject::connect(timers[0].get(), &QTimer::timeout, [&ticks] { ++ticks; });
   window.show();
-  if (bare) {
+  if (argc > 1 && std::strcmp(argv[1], "bare") == 0) {
     const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
     QTimer::singleShot(1000, [seconds] {
       const bench::Cost cost = bench::idleCost(seconds);
       std::printf("bare wakeups_per_s %.1f\n", cost.wakeupsPerSecond);
       std::printf("bare cpu_per_s %.4f\n", cost.cpuPerSecond);
+      QCoreApplication::exit(0);
+    });
+  }
+  if (argc > 1 && std::strcmp(argv[1], "memory") == 0) {
+    QTimer::singleShot(1000, [] {
+      std::printf("bare private_kib %ld\n", bench::privateKib());
+      std::printf("bare resident_kib %ld\n", bench::statusKib("VmRSS"));
       QCoreApplication::exit(0);
     });
   }

@@ -83,6 +83,7 @@ void GameWindow::loadPictureOf(QLabel* label) {
 void GameWindow::dropPicture(QLabel* label) {
   if (Placed* p = placedOf(label)) p->loaded = false;
   label->clear();
+  returnFreedPictureMemory();
 }
 
 void GameWindow::moveTo(QWidget* control, Point twips) {

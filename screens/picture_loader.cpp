@@ -5,15 +5,38 @@
 #include "picture_loader.h"
 
 #include <QImage>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "art_resources.h"
 #include "game_window.h"
+#include "lettering.h"
 #include "pictures.h"
+#include "texts.h"
+#include "translations.h"
 #include "twips.h"
 
 namespace snl::screens {
+namespace {
+
+// The picture's rendering for `scale` device pixels a pixel (1 or 2), with the game's name in
+// the player's language where the picture carries it. Null when the picture is missing.
+QImage rendering(std::string_view name, int scale) {
+  QImage image(art::pictureResource(name, scale));
+  if (image.isNull() || art::letteringArea(name).isEmpty()) return image;
+  // The English pictures carry the English words already.
+  const QString gameName = texts::kTitleName.shown();
+  if (gameName == QString::fromUtf8(texts::kTitleName.source)) return image;
+  art::reletter(image, name, gameName, QLocale(languageFor(wantedLanguages())));
+  returnFreedPictureMemory();  // the lettering's layers
+  return image;
+}
+
+}  // namespace
 
 QSize pictureSize(std::string_view name) {
   const auto* known = std::find_if(art::kPictures.begin(), art::kPictures.end(),
@@ -22,19 +45,28 @@ QSize pictureSize(std::string_view name) {
 }
 
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
+  // Decoded for this label alone: QPixmap's own loading from a file would keep a copy in the
+  // pixmap cache after the label lets it go.
   if (devicePixelRatio > 1.0) {
-    QPixmap sharp(art::pictureResource(name, devicePixelRatio));
+    QImage sharp = rendering(name, 2);
     if (!sharp.isNull()) {
-      sharp.setDevicePixelRatio(2.0);
-      return sharp;
+      QPixmap shown = QPixmap::fromImage(std::move(sharp));
+      shown.setDevicePixelRatio(2.0);
+      return shown;
     }
   }
-  QPixmap plain(art::pictureResource(name));
-  if (!plain.isNull()) return plain;
+  QImage plain = rendering(name, 1);
+  if (!plain.isNull()) return QPixmap::fromImage(std::move(plain));
 
   QPixmap grey(pictureSize(name));
   grey.fill(Qt::lightGray);
   return grey;
+}
+
+void returnFreedPictureMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio) {
@@ -46,15 +78,17 @@ QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio) {
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize) {
   const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
   const QSize device = devicePixelsFor(logicalSize, ratio);
-  QImage source(art::pictureResource(name, 2.0));
-  if (source.isNull()) source = QImage(art::pictureResource(name));
+  QImage source = rendering(name, 2);
+  if (source.isNull()) source = rendering(name, 1);
   QPixmap shown;
   if (source.isNull()) {
     shown = QPixmap(device);
     shown.fill(Qt::lightGray);
   } else {
-    shown =
-        QPixmap::fromImage(source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage shrunk = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    source = QImage();  // the larger source served its shrink
+    shown = QPixmap::fromImage(std::move(shrunk));
+    returnFreedPictureMemory();
   }
   shown.setDevicePixelRatio(ratio);
   return shown;

@@ -20,6 +20,11 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 // smooth filtering to the screen's device pixels, so that it stays sharp at every scale.
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize);
 
+// Hands the memory of pictures let go back to the system. The C library keeps freed blocks for
+// its next allocations, and pictures are the program's only large ones: the larger source of a
+// shrink, the pictures of a window hidden for good.
+void returnFreedPictureMemory();
+
 // The whole device pixels that cover `logicalSize` on a screen of the given ratio: the size of
 // a picture made for that screen.
 QSize devicePixelsFor(QSize logicalSize, qreal devicePixelRatio);

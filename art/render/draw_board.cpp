@@ -6,7 +6,6 @@
 // art, some decoration, and the game's name underneath.
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
@@ -15,6 +14,7 @@
 
 #include "board_art.h"
 #include "drawings.h"
+#include "lettering.h"
 #include "paint_kit.h"
 
 namespace snl::art {
@@ -367,54 +367,6 @@ void drawNumbers(QPainter& p, double scale) {
   }
 }
 
-void drawLettering(QPainter& p, double scale) {
-  QFont f = namedFont(QStringLiteral("Z003"));
-  f.setPixelSize(100);
-  QPainterPath text;
-  text.addText(0, 0, f, QStringLiteral("Snakes & Ladders"));
-  const QRectF box = text.boundingRect();
-  // Fill the band: the whole width, and as much of the height as the letters allow.
-  const QRectF band(8, kLetteringTop + 4, kBoardWidth - 16, kLetteringBottom - kLetteringTop - 8);
-  const double sx = band.width() / box.width();
-  const double sy = std::min(band.height() / box.height(), sx * 1.35);
-  QTransform t;
-  t.translate(band.left(), band.center().y() - box.height() * sy / 2);
-  t.scale(sx, sy);
-  t.translate(-box.left(), -box.top());
-  const QPainterPath placed = t.map(text);
-  const QRectF ink = placed.boundingRect();
-
-  QImage layer(QSize(kBoardWidth, kBoardHeight) * scale, QImage::Format_ARGB32_Premultiplied);
-  auto paintText = [&](const QBrush& brush, double outline) {
-    layer.fill(Qt::transparent);
-    QPainter lp(&layer);
-    lp.setRenderHint(QPainter::Antialiasing);
-    lp.scale(scale, scale);
-    lp.setPen(outline > 0 ? QPen(brush, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                          : QPen(Qt::NoPen));
-    lp.setBrush(brush);
-    lp.drawPath(placed);
-  };
-  QLinearGradient shade(0, ink.top(), 0, ink.bottom());
-  shade.setColorAt(0, QColor(157, 163, 241));
-  shade.setColorAt(1, QColor(66, 157, 164));
-
-  p.save();
-  p.resetTransform();
-  // A faint glow of the same colours around the letters, then the letters with softened edges.
-  paintText(shade, 2);
-  QImage glow = blurred(layer, static_cast<int>(2 * scale));
-  {
-    QPainter gp(&glow);
-    gp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    gp.fillRect(glow.rect(), QColor(0, 0, 0, 120));
-  }
-  p.drawImage(0, 0, glow);
-  paintText(shade, 0);
-  p.drawImage(0, 0, blurred(layer, static_cast<int>(scale), 1));
-  p.restore();
-}
-
 }  // namespace
 
 void drawBoard(QPainter& p, double scale) {
@@ -442,7 +394,10 @@ void drawBoard(QPainter& p, double scale) {
   for (const SnakeArt& s : all) drawSnake(p, s);
 
   drawNumbers(p, scale);
-  drawLettering(p, scale);
+  drawBoardLettering(p, scale,
+                     QString::fromLatin1(kEnglishBoardName.data(),
+                                         static_cast<qsizetype>(kEnglishBoardName.size())),
+                     QRect(0, 0, kBoardWidth, kBoardHeight));
 }
 
 }  // namespace snl::art

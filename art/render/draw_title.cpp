@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "drawings.h"
+#include "lettering.h"
 #include "paint_kit.h"
 
 namespace snl::art {
@@ -182,43 +183,10 @@ void drawTitle(QPainter& p, QSize size, double) {
   paintPawnFigure(p, t.map(QPointF(6.5, 1.2)), 22, QColor(245, 205, 20));
   drawCube(p, QPointF(330, 148), 26);
 
-  // The band of stripes with its curved lower edge.
-  QPainterPath band(QPointF(0, 0));
-  band.lineTo(w, 0);
-  band.lineTo(w, 58);
-  band.quadTo(w / 2, 80, 0, 60);
-  band.closeSubpath();
-  p.save();
-  p.setClipPath(band);
-  for (int x = 0; x < w; x += 12) {
-    p.fillRect(QRectF(x, 0, 6, h), QColor(28, 70, 180));
-    p.fillRect(QRectF(x + 6, 0, 6, h), QColor(60, 118, 222));
-  }
-  p.restore();
-  QPainterPath curve(QPointF(-2, 61));
-  curve.quadTo(w / 2, 81, w + 2, 59);
-  p.setPen(QPen(QColor(255, 214, 20), 4.5, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(curve);
-
-  // The name: its left edge runs off the picture and cuts the first letter.
-  QFont f = namedFont(QStringLiteral("C059"));
-  f.setBold(true);
-  f.setPixelSize(40);
-  QPainterPath name;
-  name.addText(0, 0, f, QStringLiteral("SNAKES & LADDERS"));
-  const QRectF box = name.boundingRect();
-  QTransform place;
-  place.translate(-11, 10);
-  place.scale((w + 6) / box.width(), 38 / box.height());
-  place.translate(-box.left(), -box.top());
-  const QPainterPath placed = place.map(name);
-  p.setPen(QPen(QColor(10, 30, 100), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(placed.translated(1.5, 1.5));
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPath(placed);
+  drawTitleBand(p, size);
+  drawTitleName(p, size,
+                QString::fromLatin1(kEnglishTitleName.data(),
+                                    static_cast<qsizetype>(kEnglishTitleName.size())));
 }
 
 }  // namespace snl::art

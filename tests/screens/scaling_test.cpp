@@ -13,7 +13,9 @@
 #include "art_resources.h"
 #include "board_art.h"
 #include "harness.h"
+#include "lettering.h"
 #include "pixels.h"
+#include "translations.h"
 
 using namespace snl;
 using namespace snl::testing;
@@ -42,6 +44,17 @@ double meanDifference(const QImage& a, const QImage& b) {
   return sum / (3.0 * a.width() * a.height());
 }
 
+// A picture's rendering (1 or 2 device pixels a pixel) with the game's name in the player's
+// language, as the title and board pictures carry it.
+QImage rendering(const std::string& name, double ratio) {
+  QImage image(art::pictureResource(name, ratio));
+  const QString gameName = screens::texts::kTitleName.shown();
+  if (gameName != QString::fromUtf8(screens::texts::kTitleName.source)) {
+    art::reletter(image, name, gameName, QLocale(screens::languageFor(screens::wantedLanguages())));
+  }
+  return image;
+}
+
 // A picture as drawn in a grab of the client area, and the picture it should be: its 2x source
 // shrunk smoothly to the device pixels that the control covers (at the rules' size on a plain
 // screen, its 1x source itself). The drawn one may sit up to a device pixel off the exact place.
@@ -57,10 +70,9 @@ PictureMatch matchPicture(const QImage& client, QLabel* label, const QString& na
   const QSize device(qCeil(label->width() * ratio - 1e-6), qCeil(label->height() * ratio - 1e-6));
   QImage reference;
   if (ratio == 1.0 && label->width() == QImage(art::pictureResource(name.toStdString())).width()) {
-    reference = QImage(art::pictureResource(name.toStdString()));
+    reference = rendering(name.toStdString(), 1.0);
   } else {
-    reference = QImage(art::pictureResource(name.toStdString(), 2.0))
-                    .scaled(device, Qt::IgnoreAspectRatio, mode);
+    reference = rendering(name.toStdString(), 2.0).scaled(device, Qt::IgnoreAspectRatio, mode);
   }
   reference = reference.convertToFormat(QImage::Format_RGB32);
   // The part of the picture to compare, in the picture's device pixels: by default all of it

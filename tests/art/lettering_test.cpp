@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's name on the title and board pictures, in every language: the English pictures as
+// they were made before the lettering could change, each language's name whole inside its
+// picture at the English lettering's size or smaller, the rest of each picture untouched, and
+// the capitals of the title band by each language's rules.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "board_art.h"
+#include "image_probe.h"
+#include "lettering.h"
+
+namespace {
+
+using namespace art_test;
+using snl::art::letteringArea;
+
+QString u(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+QString english(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Name {
+  const char* code;
+  const char* name;      // as the language's title heading spells it
+  const char* capitals;  // on the title band
+};
+
+const Name kNames[] = {
+    {"de", "Schlangen und Leitern", "SCHLANGEN UND LEITERN"},
+    {"el", "Φιδάκι", "ΦΙΔΑΚΙ"},
+    {"es", "Serpientes y escaleras", "SERPIENTES Y ESCALERAS"},
+    {"fr", "Serpents et échelles", "SERPENTS ET ÉCHELLES"},
+    {"it", "Scale e serpenti", "SCALE E SERPENTI"},
+    {"pt_BR", "Cobras e Escadas", "COBRAS E ESCADAS"},
+    {"nl", "Slangen en ladders", "SLANGEN EN LADDERS"},
+    {"pl", "Węże i drabiny", "WĘŻE I DRABINY"},
+    {"ru", "Змеи и лестницы", "ЗМЕИ И ЛЕСТНИЦЫ"},
+    {"uk", "Змійки та драбинки", "ЗМІЙКИ ТА ДРАБИНКИ"},
+    {"tr", "Yılan ve Merdiven", "YILAN VE MERDİVEN"},
+};
+
+TEST(TitleCapitals, FollowEachLanguagesRules) {
+  for (const Name& n : kNames) {
+    EXPECT_EQ(snl::art::titleCapitals(u(n.name), QLocale(u(n.code))), u(n.capitals)) << n.code;
+  }
+  // The Greek diaeresis stays where the accents go; a Turkish dotless i stays dotless.
+  EXPECT_EQ(snl::art::titleCapitals(u("Προϊόν"), QLocale(QLocale::Greek)), u("ΠΡΟΪΟΝ"));
+  EXPECT_EQ(snl::art::titleCapitals(u("ılık iyi"), QLocale(QLocale::Turkish)), u("ILIK İYİ"));
+  EXPECT_EQ(snl::art::titleCapitals(u("iyi"), QLocale(QLocale::German)), u("IYI"));
+}
+
+// The decoded pixels of a compiled-in picture, as a short SHA-256.
+QString pixelHash(const QImage& image) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (int y = 0; y < image.height(); ++y) {
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                static_cast<qsizetype>(image.width()) * 4));
+  }
+  return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+// The English title and board pictures, pixel for pixel as the build made them before their
+// lettering became a drawing of its own: the hashes of the pictures of that build. A change of
+// the fonts (fonts-urw-base35), of Qt's painting or of the JPEG library would change them too;
+// then look at the pictures before taking the new hashes.
+TEST(EnglishPictures, AreThePixelsTheyWereBefore) {
+  const struct {
+    const char* name;
+    bool twice;
+    const char* hash;
+  } kBefore[] = {
+      {"board", false, "b5b0add2d34a803eecb8715a1cbb5aa3"},
+      {"board", true, "6fa9379e2f12ad1162abf91f7c8dba46"},
+      {"title", false, "9cf9638d6f4845fbd0c11dbb0fa5aec3"},
+      {"title", true, "cf4691d8cf90be6076eaf2c09e42323c"},
+  };
+  for (const auto& picture : kBefore) {
+    EXPECT_EQ(pixelHash(loadPicture(u(picture.name), picture.twice)), u(picture.hash))
+        << picture.name << (picture.twice ? "@2x" : "");
+  }
+}
+
+double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
+  double sum = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return sum / (3.0 * area.width() * area.height());
+}
+
+QRect scaled(const QRect& r, int scale) {
+  return {r.topLeft() * scale, r.size() * scale};
+}
+
+// Whether the two images are the same outside `area`.
+bool sameOutside(const QImage& a, const QImage& b, const QRect& area) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (!area.contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+// The box of the pixels in `area` that `ink` picks.
+QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& ink) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (ink(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+bool boardInk(QRgb c) {
+  return distanceFromWhite(c) > 24;
+}
+bool titleInk(QRgb c) {
+  return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225;
+}
+
+// The English lettering drawn by the program reproduces the compiled-in picture's: the same
+// letters in the same place and colours, within the JPEG's noise, and far nearer than the same
+// lettering one pixel to the side.
+TEST(Lettering, DrawnByTheProgramInEnglishIsThePictures) {
+  for (int scale : {1, 2}) {
+    for (const char* picture : {"board", "title"}) {
+      const bool board = picture == std::string_view("board");
+      const QString name =
+          english(board ? snl::art::kEnglishBoardName : snl::art::kEnglishTitleName);
+      const QImage built = loadPicture(u(picture), scale == 2);
+      QImage drawn = built;
+      snl::art::reletter(drawn, picture, name, QLocale::c());
+      const QRect area = scaled(letteringArea(picture), scale);
+      EXPECT_TRUE(sameOutside(built, drawn, area)) << picture;
+
+      // The same lettering a pixel to the right.
+      QImage aside = drawn;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left() + scale; x <= area.right(); ++x) {
+          aside.setPixel(x, y, drawn.pixel(x - scale, y));
+        }
+      }
+      const double same = meanDifference(built, drawn, area);
+      const double moved = meanDifference(built, aside, area);
+      EXPECT_LT(same, board ? 1.0 : 5.0) << picture << " at " << scale << "x";
+      EXPECT_LT(same * 2, moved) << picture << " at " << scale << "x";
+    }
+  }
+}
+
+class EveryLanguage : public ::testing::TestWithParam<std::tuple<Name, int>> {};
+
+// On the board: the name inside the band under the grid, not cut, at least as large as the
+// smallest one-line lettering, and nothing else of the picture changed.
+TEST_P(EveryLanguage, BoardLetteringIsTheNameWholeInTheBand) {
+  const auto& [n, scale] = GetParam();
+  const QImage englishBoard = loadPicture(QStringLiteral("board"), scale == 2);
+  QImage board = englishBoard;
+  snl::art::reletter(board, "board", u(n.name), QLocale(u(n.code)));
+  const QRect area = scaled(letteringArea("board"), scale);
+  EXPECT_TRUE(sameOutside(board, englishBoard, area));
+
+  const QRect ink = inkBox(board, area, boardInk);
+  const QRect englishInk = inkBox(englishBoard, area, boardInk);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.top(), snl::art::kLetteringTop * scale);
+  EXPECT_LE(ink.bottom(), snl::art::kLetteringBottom * scale);
+  EXPECT_GT(ink.left(), area.left() + 1);
+  EXPECT_LT(ink.right(), area.right() - 1);
+  EXPECT_GT(ink.height(), englishInk.height() * 0.55);
+  // Centred across the picture.
+  EXPECT_NEAR(ink.center().x(), area.center().x(), 4 * scale);
+  // Another language's lettering is not the English one.
+  EXPECT_GT(meanDifference(board, englishBoard, area), 3.0);
+}
+
+// On the title: the capitals whole on the stripes (the English name alone runs off the left
+// edge), and nothing else of the picture changed.
+TEST_P(EveryLanguage, TitleNameIsTheCapitalsWholeOnTheStripes) {
+  const auto& [n, scale] = GetParam();
+  const QImage englishTitle = loadPicture(QStringLiteral("title"), scale == 2);
+  QImage title = englishTitle;
+  snl::art::reletter(title, "title", u(n.name), QLocale(u(n.code)));
+  const QRect area = scaled(letteringArea("title"), scale);
+  EXPECT_TRUE(sameOutside(title, englishTitle, area));
+
+  const QRect ink = inkBox(title, area, titleInk);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.left(), 2 * scale);
+  EXPECT_LT(ink.right(), area.right() - 2 * scale);
+  EXPECT_GT(ink.top(), 1 * scale);
+  EXPECT_GT(ink.height(), 18 * scale);
+  EXPECT_NEAR(ink.center().x(), area.center().x(), 6 * scale);
+  // The English capitals cut at the left edge are gone.
+  EXPECT_EQ(inkBox(title, QRect(0, 8 * scale, 2 * scale, 40 * scale), titleInk), QRect());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtBothSizes, EveryLanguage,
+                         ::testing::Combine(::testing::ValuesIn(kNames), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).code) + "_at" +
+                                  std::to_string(std::get<1>(info.param)) + "x";
+                         });
+
+// Reading the lettering back: each language's picture is nearer its own name lettered alone
+// than any other language's name.
+TEST(Lettering, ReadsBackAsItsOwnName) {
+  for (const char* picture : {"board", "title"}) {
+    const QImage base = loadPicture(u(picture));
+    const QRect area = letteringArea(picture);
+    std::vector<QImage> lettered;
+    for (const Name& n : kNames) {
+      QImage image = base;
+      snl::art::reletter(image, picture, u(n.name), QLocale(u(n.code)));
+      lettered.push_back(image);
+    }
+    for (std::size_t i = 0; i < lettered.size(); ++i) {
+      for (std::size_t j = 0; j < lettered.size(); ++j) {
+        if (i == j) continue;
+        EXPECT_GT(meanDifference(lettered[i], lettered[j], area), 2.0)
+            << picture << ": " << kNames[i].code << " against " << kNames[j].code;
+      }
+    }
+  }
+}
+
+// A name that fits keeps the English size: the English words in another order are drawn as
+// tall as the English lettering.
+TEST(Lettering, KeepsTheEnglishSizeWhereTheNameFits) {
+  const QRectF englishBox =
+      snl::art::boardLetteringPath(english(snl::art::kEnglishBoardName)).boundingRect();
+  const QRectF swapped = snl::art::boardLetteringPath(u("Ladders & Snakes")).boundingRect();
+  EXPECT_NEAR(swapped.height(), englishBox.height(), 1.0);
+  EXPECT_NEAR(swapped.center().y(), englishBox.center().y(), 1.0);
+
+  const QSize title(397, 199);
+  const QRectF capitals =
+      snl::art::titleNamePath(title, english(snl::art::kEnglishTitleName)).boundingRect();
+  const QRectF shortName = snl::art::titleNamePath(title, u("SNAKES")).boundingRect();
+  EXPECT_NEAR(shortName.height(), capitals.height(), 1.0);
+  EXPECT_NEAR(shortName.top(), capitals.top(), 1.0);
+}
+
+// A name far longer than any language's goes on two lines rather than shrink out of reading;
+// one without a space shrinks on one line; either stays whole in its place.
+TEST(Lettering, GoesOnTwoLinesWhereOneWouldBeTooSmall) {
+  // The band, and half a pixel for the rounding of a lettering that fills it.
+  const QRectF band(7.5, snl::art::kLetteringTop - 0.5, snl::art::kBoardWidth - 15,
+                    snl::art::kLetteringBottom - snl::art::kLetteringTop + 1);
+  const QRectF englishBox =
+      snl::art::boardLetteringPath(english(snl::art::kEnglishBoardName)).boundingRect();
+  const QRectF two =
+      snl::art::boardLetteringPath(u("Schlangen und Leitern und noch mehr Leitern")).boundingRect();
+  EXPECT_TRUE(band.contains(two)) << two.top() << " " << two.bottom();
+  EXPECT_GT(two.height(), englishBox.height() * 0.9);  // two lines, each more than half as tall
+  const QRectF one =
+      snl::art::boardLetteringPath(u("Schlangenundleiternundleitern")).boundingRect();
+  EXPECT_TRUE(band.contains(one));
+
+  const QSize size(397, 199);
+  const QRectF stripes(0, 0, 397, 56);
+  const QRectF capitals =
+      snl::art::titleNamePath(size, u("SCHLANGEN UND LEITERN UND NOCH MEHR LEITERN"))
+          .boundingRect();
+  EXPECT_TRUE(stripes.contains(capitals.adjusted(-1, -1, 3, 3)));
+  EXPECT_GT(capitals.height(), 30);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Drawing letters needs the fonts of a GUI application, not a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
