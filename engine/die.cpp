@@ -15,9 +15,24 @@ namespace snl {
 std::string endOfRollMessage(int value) {
   // One whole text per value, so that each can be translated as a sentence.
   static constexpr const char* kMessages[kFaces] = {
-      SNL_TRANSLATABLE("Game", "You got a 1"), SNL_TRANSLATABLE("Game", "You got a 2"),
-      SNL_TRANSLATABLE("Game", "You got a 3"), SNL_TRANSLATABLE("Game", "You got a 4"),
-      SNL_TRANSLATABLE("Game", "You got a 5"), SNL_TRANSLATABLE("Game", "You got a 6")};
+      //: A box at the end of a roll: the die shows 1, and in the race the piece on turn moves
+      //: 1 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 1"),
+      //: A box at the end of a roll: the die shows 2, and in the race the piece on turn moves
+      //: 2 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 2"),
+      //: A box at the end of a roll: the die shows 3, and in the race the piece on turn moves
+      //: 3 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 3"),
+      //: A box at the end of a roll: the die shows 4, and in the race the piece on turn moves
+      //: 4 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 4"),
+      //: A box at the end of a roll: the die shows 5, and in the race the piece on turn moves
+      //: 5 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 5"),
+      //: A box at the end of a roll: the die shows 6, and in the race the piece on turn moves
+      //: 6 on. A screen reader says the box's title, "alert", then this text once.
+      SNL_TRANSLATABLE("Game", "You got a 6")};
   return value >= 1 && value <= kFaces ? kMessages[value - 1] : std::string();
 }
 

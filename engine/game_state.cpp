@@ -14,16 +14,36 @@ namespace {
 
 constexpr std::array<Seat, 4> kSeats{{
     {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::redP,
-     Timer::redm, SNL_TRANSLATABLE("Game", "Red rolled the die"),
+     Timer::redm,
+     //: A box as Red's roll begins: OK starts the die rolling. A screen reader says the box's
+     //: title, "alert", then this text once.
+     SNL_TRANSLATABLE("Game", "Red rolled the die"),
+     //: A box when Red's piece reaches square 100, before the closing box. A screen reader says the
+     //: box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Red has won this game!Congratulations!")},
     {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blueP,
-     Timer::bluem, SNL_TRANSLATABLE("Game", "Blue rolled the die"),
+     Timer::bluem,
+     //: A box as Blue's roll begins: OK starts the die rolling. A screen reader says the box's
+     //: title, "alert", then this text once.
+     SNL_TRANSLATABLE("Game", "Blue rolled the die"),
+     //: A box when Blue's piece reaches square 100, before the closing box. A screen reader says
+     //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Blue has won this game!Congratulations!")},
     {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yelP,
-     Timer::yelm, SNL_TRANSLATABLE("Game", "Yellow rolled the die"),
+     Timer::yelm,
+     //: A box as Yellow's roll begins: OK starts the die rolling. A screen reader says the box's
+     //: title, "alert", then this text once.
+     SNL_TRANSLATABLE("Game", "Yellow rolled the die"),
+     //: A box when Yellow's piece reaches square 100, before the closing box. A screen reader says
+     //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Yellow has won this game!Congratulations!")},
     {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::greP,
-     Timer::grem, SNL_TRANSLATABLE("Game", "Green rolled the die"),
+     Timer::grem,
+     //: A box as Green's roll begins: OK starts the die rolling. A screen reader says the box's
+     //: title, "alert", then this text once.
+     SNL_TRANSLATABLE("Game", "Green rolled the die"),
+     //: A box when Green's piece reaches square 100, before the closing box. A screen reader says
+     //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Green has won this game!Congratulations!")},
 }};
 

@@ -14,6 +14,8 @@ namespace snl {
 
 // Shown after the win message, before the program ends.
 inline constexpr std::string_view kClosingMessage =
+    //: The last box, after the winner's; the program ends when it is closed. A screen reader
+    //: says the box's title, "alert", then this text once.
     SNL_TRANSLATABLE("Game",
                      "If you want to play again,just run this program again,this program will "
                      "close now");

@@ -13,10 +13,16 @@
 namespace snl {
 
 inline constexpr std::string_view kLadderMessage =
+    //: A box when a piece lands at a ladder's foot, before it climbs to the top. A screen reader
+    //: says the box's title, "alert", then this text once.
     SNL_TRANSLATABLE("Game", "Yeah!You've found a ladder!");
 inline constexpr std::string_view kSnakeMessage =
+    //: A box when a piece lands on a snake's head, before it slides down to the tail. A screen
+    //: reader says the box's title, "alert", then this text once.
     SNL_TRANSLATABLE("Game", "Too bad,a snake's just bitten you!");
 inline constexpr std::string_view kOvershootMessage =
+    //: A box when a roll takes a piece past square 100: it goes back as many squares as it went
+    //: past. A screen reader says the box's title, "alert", then this text once.
     SNL_TRANSLATABLE("Game", "You passed the goal,you must go back some squares now");
 
 inline constexpr int kGoal = 100;

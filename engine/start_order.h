@@ -17,6 +17,9 @@
 namespace snl {
 
 inline constexpr std::string_view kTieMessage =
+    //: A box when two or more colours rolled the same in the contest for the order of play:
+    //: everyone rolls again, Red first. A screen reader says the box's title, "alert", then this
+    //: text once.
     SNL_TRANSLATABLE("Game", "2 or more players were tied in the rolls,all players must reroll!");
 
 // The order of play for the first `players` seats with these rolls (in seat order), or

@@ -16,6 +16,8 @@
 namespace snl {
 
 inline constexpr std::string_view kStartMessage =
+    //: The box after "Let's Start!": each colour rolls once to decide the order of play, Red
+    //: first. A screen reader says the box's title, "alert", then this text once.
     SNL_TRANSLATABLE("Game",
                      "OK,Let's start,first,we have to decide who's gonna play first.Red will roll "
                      "first");

@@ -71,7 +71,11 @@ inline constexpr Text kSkip = SNL_TEXT("IntroScreen", "Skip Intro");
 inline constexpr Text kGreeting = SNL_TEXT("IntroScreen", "A Brindor Production");
 
 // The title screen.
+//: The title screen's heading and the game's name on the title and board pictures, in
+//: the language's usual name of the game. A screen reader reads it with the screen's other
+//: texts, before "Classic Board Games".
 inline constexpr Text kTitleName = SNL_TEXT("TitleScreen", "Snakes And Ladder");
+//: The line under the title screen's heading, read after it.
 inline constexpr Text kClassicGames = SNL_TEXT("TitleScreen", "Classic Board Games");
 //: The title screen's one button. A screen reader says it without quotation marks, then
 //: "push button", then the button's description ("Starts the game and asks for the number of
@@ -81,12 +85,16 @@ inline constexpr Text kPlay = SNL_TEXT("TitleScreen", "Click Here to play Vorn")
 //: Vorn". Written for the ear: no colon or semicolon, which a screen reader reads out as a word.
 inline constexpr Text kPlayDescription =
     SNL_TEXT("TitleScreen", "Starts the game and asks for the number of players");
+//: The heading above the BRINDOR logo on the title screen; BRINDOR is a name: keep it.
 inline constexpr Text kProduction = SNL_TEXT("TitleScreen", "A BRINDOR PRODUCTION");
+//: The line under "A BRINDOR PRODUCTION"; BRINDOR is a name: keep it.
 inline constexpr Text kMiniGames = SNL_TEXT("TitleScreen", "BRINDOR mini-games");
 
 // The player-count screen.
 //: The player-count window's title. A screen reader says it when the window opens.
 inline constexpr Text kPlayerSelection = SNL_TEXT("PlayerCountScreen", "Player Selection");
+//: The player-count screen's question, above the choices "2 Players" to "4 Players". A screen
+//: reader reads it with the screen's other texts.
 inline constexpr Text kQuestion =
     SNL_TEXT("PlayerCountScreen", "How many players are they gonna play?");
 inline constexpr Text kOptions[3] = {
@@ -105,6 +113,7 @@ inline constexpr Text kOptionDescriptions[3] = {
     SNL_TEXT("PlayerCountScreen", "Play with 3 players"),
     //: Never shown: a screen reader says it after the choice "4 Players".
     SNL_TEXT("PlayerCountScreen", "Play with 4 players")};
+//: The note beside the choices on the player-count screen, read after the question.
 inline constexpr Text kWarning = SNL_TEXT(
     "PlayerCountScreen",
     "It is not recomended to play with 4 players.There's a big chance to tie while you choose "
@@ -272,8 +281,12 @@ inline constexpr Text kCannotOpenDisplay = SNL_TEXT("DisplayCheck", "cannot open
 inline constexpr Text kPlatformProblem = SNL_TEXT("DisplayCheck", "%1: %2");
 //: Joins the items of the list in "cannot open a display (%1)".
 inline constexpr Text kProblemSeparator = SNL_TEXT("DisplayCheck", "; ");
+//: A platform's problem, %2 in "%1: %2" after the name "wayland": "wayland: Qt's Wayland
+//: platform is not installed (Debian package qt6-wayland)". Keep the package's name.
 inline constexpr Text kNoWayland =
     SNL_TEXT("DisplayCheck", "Qt's Wayland platform is not installed (Debian package qt6-wayland)");
+//: A platform's problem, %2 in "%1: %2" after a name the player typed: "wyland: Qt has no
+//: platform of that name".
 inline constexpr Text kNoSuchPlatform = SNL_TEXT("DisplayCheck", "Qt has no platform of that name");
 //: DISPLAY is the name of an environment variable: keep it.
 inline constexpr Text kNoDisplayVariable = SNL_TEXT("DisplayCheck", "DISPLAY is not set");

@@ -321,10 +321,12 @@
     </message>
     <message>
         <source>Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)</source>
+        <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after the name &quot;wayland&quot;: &quot;wayland: Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)&quot;. Keep the package&apos;s name.</extracomment>
         <translation>a plataforma Wayland do Qt não está instalada (pacote Debian qt6-wayland)</translation>
     </message>
     <message>
         <source>Qt has no platform of that name</source>
+        <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after a name the player typed: &quot;wyland: Qt has no platform of that name&quot;.</extracomment>
         <translation>o Qt não tem nenhuma plataforma com esse nome</translation>
     </message>
     <message>
@@ -362,82 +364,102 @@
     <name>Game</name>
     <message>
         <source>Red rolled the die</source>
+        <extracomment>A box as Red&apos;s roll begins: OK starts the die rolling. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Vermelho rola o dado.</translation>
     </message>
     <message>
         <source>Blue rolled the die</source>
+        <extracomment>A box as Blue&apos;s roll begins: OK starts the die rolling. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Azul rola o dado.</translation>
     </message>
     <message>
         <source>Yellow rolled the die</source>
+        <extracomment>A box as Yellow&apos;s roll begins: OK starts the die rolling. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Amarelo rola o dado.</translation>
     </message>
     <message>
         <source>Green rolled the die</source>
+        <extracomment>A box as Green&apos;s roll begins: OK starts the die rolling. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Verde rola o dado.</translation>
     </message>
     <message>
         <source>You got a 1</source>
+        <extracomment>A box at the end of a roll: the die shows 1, and in the race the piece on turn moves 1 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 1.</translation>
     </message>
     <message>
         <source>You got a 2</source>
+        <extracomment>A box at the end of a roll: the die shows 2, and in the race the piece on turn moves 2 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 2.</translation>
     </message>
     <message>
         <source>You got a 3</source>
+        <extracomment>A box at the end of a roll: the die shows 3, and in the race the piece on turn moves 3 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 3.</translation>
     </message>
     <message>
         <source>You got a 4</source>
+        <extracomment>A box at the end of a roll: the die shows 4, and in the race the piece on turn moves 4 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 4.</translation>
     </message>
     <message>
         <source>You got a 5</source>
+        <extracomment>A box at the end of a roll: the die shows 5, and in the race the piece on turn moves 5 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 5.</translation>
     </message>
     <message>
         <source>You got a 6</source>
+        <extracomment>A box at the end of a roll: the die shows 6, and in the race the piece on turn moves 6 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você tirou 6.</translation>
     </message>
     <message>
         <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
+        <extracomment>The box after &quot;Let&apos;s Start!&quot;: each colour rolls once to decide the order of play, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Vamos lá! Primeiro, vamos decidir quem começa. Vermelho rola o dado primeiro.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
+        <extracomment>A box when two or more colours rolled the same in the contest for the order of play: everyone rolls again, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Dois ou mais jogadores empataram: todos rolam o dado de novo!</translation>
     </message>
     <message>
         <source>Yeah!You&apos;ve found a ladder!</source>
+        <extracomment>A box when a piece lands at a ladder&apos;s foot, before it climbs to the top. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Oba! Você achou uma escada!</translation>
     </message>
     <message>
         <source>Too bad,a snake&apos;s just bitten you!</source>
+        <extracomment>A box when a piece lands on a snake&apos;s head, before it slides down to the tail. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Que pena, uma cobra acabou de te morder!</translation>
     </message>
     <message>
         <source>You passed the goal,you must go back some squares now</source>
+        <extracomment>A box when a roll takes a piece past square 100: it goes back as many squares as it went past. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Você passou da chegada: agora precisa voltar algumas casas.</translation>
     </message>
     <message>
         <source>Yeah!Red has won this game!Congratulations!</source>
+        <extracomment>A box when Red&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Oba! Vermelho venceu a partida! Parabéns!</translation>
     </message>
     <message>
         <source>Yeah!Blue has won this game!Congratulations!</source>
+        <extracomment>A box when Blue&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Oba! Azul venceu a partida! Parabéns!</translation>
     </message>
     <message>
         <source>Yeah!Yellow has won this game!Congratulations!</source>
+        <extracomment>A box when Yellow&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Oba! Amarelo venceu a partida! Parabéns!</translation>
     </message>
     <message>
         <source>Yeah!Green has won this game!Congratulations!</source>
+        <extracomment>A box when Green&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Oba! Verde venceu a partida! Parabéns!</translation>
     </message>
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
+        <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Para jogar de novo, é só abrir o programa outra vez. Agora ele vai fechar.</translation>
     </message>
 </context>
@@ -501,6 +523,7 @@
     </message>
     <message>
         <source>How many players are they gonna play?</source>
+        <extracomment>The player-count screen&apos;s question, above the choices &quot;2 Players&quot; to &quot;4 Players&quot;. A screen reader reads it with the screen&apos;s other texts.</extracomment>
         <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
         <translation>Quantos jogadores vão jogar?</translation>
     </message>
@@ -524,6 +547,7 @@
     </message>
     <message>
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
+        <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Não recomendamos jogar com 4 jogadores: na hora de decidir quem começa, é fácil dar empate. Se empatar, TODOS jogam de novo, não só quem empatou. Desculpem o transtorno. E NÃO cliquem várias vezes em NENHUM botão, senão o jogo pode travar.</translation>
     </message>
@@ -616,11 +640,13 @@
     <name>TitleScreen</name>
     <message>
         <source>Snakes And Ladder</source>
+        <extracomment>The title screen&apos;s heading and the game&apos;s name on the title and board pictures, in the language&apos;s usual name of the game. A screen reader reads it with the screen&apos;s other texts, before &quot;Classic Board Games&quot;.</extracomment>
         <translatorcomment>Shown in a label of 201 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
         <translation>Cobras e Escadas</translation>
     </message>
     <message>
         <source>Classic Board Games</source>
+        <extracomment>The line under the title screen&apos;s heading, read after it.</extracomment>
         <translatorcomment>Shown in a label of 105 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Clássicos de tabuleiro</translation>
     </message>
@@ -632,11 +658,13 @@
     </message>
     <message>
         <source>A BRINDOR PRODUCTION</source>
+        <extracomment>The heading above the BRINDOR logo on the title screen; BRINDOR is a name: keep it.</extracomment>
         <translatorcomment>Shown in a label of 289 x 25 px, Liberation Sans 18 px bold: the translation must fit it.</translatorcomment>
         <translation>UMA PRODUÇÃO BRINDOR</translation>
     </message>
     <message>
         <source>BRINDOR mini-games</source>
+        <extracomment>The line under &quot;A BRINDOR PRODUCTION&quot;; BRINDOR is a name: keep it.</extracomment>
         <translatorcomment>Shown in a label of 121 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
         <translation>Minijogos BRINDOR</translation>
     </message>
