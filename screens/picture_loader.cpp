@@ -4,8 +4,10 @@
 
 #include "picture_loader.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #if defined(__GLIBC__)
@@ -65,7 +67,19 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
 
 void returnFreedPictureMemory() {
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  // Once, when the event loop next runs: a screen that loads or drops its pictures one after
+  // the other pays for one trim, not one per picture.
+  static bool pending = false;
+  if (QCoreApplication::instance() == nullptr) {
+    malloc_trim(0);
+    return;
+  }
+  if (pending) return;
+  pending = true;
+  QTimer::singleShot(0, [] {
+    pending = false;
+    malloc_trim(0);
+  });
 #endif
 }
 

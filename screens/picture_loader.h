@@ -22,7 +22,8 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logical
 
 // Hands the memory of pictures let go back to the system. The C library keeps freed blocks for
 // its next allocations, and pictures are the program's only large ones: the larger source of a
-// shrink, the pictures of a window hidden for good.
+// shrink, the pictures of a window hidden for good. Done once the event loop runs again, for
+// all the pictures let go until then.
 void returnFreedPictureMemory();
 
 // The whole device pixels that cover `logicalSize` on a screen of the given ratio: the size of
