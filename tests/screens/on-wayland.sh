@@ -16,4 +16,8 @@ fi
 source "$(dirname "$0")/../packaging/displays.sh"
 trap stop_displays EXIT
 start_wayland --width=1920 --height=1080 || exit 1
+# Under the sanitizers: Wayland's client library and Qt's Wayland plugins keep data of their own
+# until the process exits (some of it in a plugin already unloaded, which no suppression can name).
+# The memory errors are still checked; the leak checks are the offscreen and X11 runs' business.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 env -u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME" QT_QPA_PLATFORM=wayland "$@"
