@@ -188,12 +188,21 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     t.game.begClick();
     t.state().selected = c.selected;
     std::vector<std::string> log_at_message;
-    t.board.onMessage = [&](const std::string&) { log_at_message = t.board.log; };
+    bool roll_enabled_under_message = false;
+    bool rollit_running_under_message = true;
+    t.board.onMessage = [&](const std::string&) {
+      log_at_message = t.board.log;
+      roll_enabled_under_message = t.board.enabled[1];
+      rollit_running_under_message = t.board.timerRunning(Timer::rollit);
+    };
     t.board.messages.clear();
     t.game.rollClick();
     EXPECT_EQ(t.board.messages, std::vector<std::string>{c.message});
-    // The announcement comes before roll is disabled and rollit started.
+    // The announcement comes before roll is disabled and rollit started: under its box the
+    // button is still enabled, as the players see it.
     EXPECT_EQ(log_at_message.back(), std::string("msg:") + c.message);
+    EXPECT_TRUE(roll_enabled_under_message);
+    EXPECT_FALSE(rollit_running_under_message);
     EXPECT_FALSE(t.board.enabled[1]);
     EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
   }

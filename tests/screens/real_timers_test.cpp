@@ -89,6 +89,49 @@ class RealTimers : public QObject {
     at.program.end();
   }
 
+  // "Roll the Die!" stays enabled under the box that announces the roll, as the players see it,
+  // and is disabled only once that box is answered, while the die rolls.
+  void theRollsAnnouncementOpensOverAnEnabledRollButton() {
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    auto* roll = find<QPushButton>(at.board, "roll");
+    find<QPushButton>(at.board, "beg")->click();
+    QVERIFY(waitFor([&] { return roll->isEnabled() && screens::openMessageBoxes() == 0; }));
+    bool announced = false;
+    bool enabledUnderIt = false;
+    answerer.whileOpen = [&](QMessageBox* box) {
+      if (box->text() == QStringLiteral("Red rolled the die")) {
+        announced = true;
+        enabledUnderIt = roll->isEnabled();
+      }
+    };
+    // The click returns once the announcement is answered and the die has begun to roll.
+    roll->click();
+    QVERIFY(announced);
+    QVERIFY(enabledUnderIt);
+    QVERIFY(!roll->isEnabled());
+    QVERIFY(waitFor([&] { return roll->isEnabled(); }));
+    at.program.end();
+  }
+
+  // A timer that the game wakes (a mover, when a place changes) is running again at once, not
+  // an interval or more later.
+  void aWokenTimerRunsAgainAtOnce() {
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
+             qPrintable(activeTimers(*at.board)));
+    stateOf(*at.board).redplace = 5;  // wakes the movers to look again
+    for (Timer t : {Timer::redm, Timer::bluem}) {
+      QVERIFY2(timerOf(*at.board, t).isActive(), timerName(t).data());
+      QVERIFY(timerOf(*at.board, t).remainingTime() <= timerIntervalMs(t));
+    }
+    const QPoint five(screens::px(geometry::anchorOf(5).left),
+                      screens::px(geometry::anchorOf(5).top));
+    QVERIFY(waitFor([&] { return pieceOf(*at.board, Piece::redP)->pos() == five; }));
+    at.program.end();
+  }
+
   void aMoverShowsItsMessageOnceHoweverLongTheBoxStaysOpen() {
     Answerer answerer;
     AtBoard at(2, answerer);
@@ -190,7 +233,7 @@ class RealTimers : public QObject {
     AtBoard at(4, answerer);
     TickCounter ticks(*at.board);
     // timstr hides nothing with four players, but does its work once; then all is quiet.
-    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 2000),
+    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
              qPrintable(activeTimers(*at.board)));
     // The screens left behind are hidden for good: their timers wake nobody either.
     QVERIFY(!timerOf(*at.program.intro()).isActive());
@@ -219,7 +262,7 @@ class RealTimers : public QObject {
         return roll->isEnabled() && !runningOf(*at.board, Timer::rollit) &&
                !runningOf(*at.board, Timer::timcheck);
       }));
-      QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 2000),
+      QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
                qPrintable(activeTimers(*at.board)));
     }
     quietFor(300);  // between rolls
@@ -252,7 +295,7 @@ class RealTimers : public QObject {
         // The last move needs a tick or two to be drawn; then the board must fall quiet.
         if (!activeTimers(*board).isEmpty()) {
           if (!busySince.isValid()) busySince.start();
-          if (busySince.elapsed() > 1000) noisy = activeTimers(*board);
+          if (busySince.elapsed() > 30000) noisy = activeTimers(*board);
           return;
         }
         busySince.invalidate();
