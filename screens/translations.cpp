@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +27,24 @@ QString fileOf(const QString& language) {
 bool isRegion(const QString& part) {
   return (part.size() == 2 && part.front().isUpper()) ||
          (part.size() == 3 && part.front().isDigit());
+}
+
+// The font of each language whose script Liberation Sans lacks (translations/languages.txt).
+struct LanguageFont {
+  const char* language;
+  const char* family;
+};
+constexpr LanguageFont kLanguageFonts[] = {
+#include "language_fonts.inc"
+};
+
+// The families the game draws its texts in: the screens' and the pictures' lettering's.
+constexpr const char* kDrawnFamilies[] = {"Liberation Sans", "Z003", "C059"};
+
+// Whether the wanted tag and the translation `language` are written in the same script: a
+// Traditional Chinese reader ("zh-TW", "zh-Hant") is not given the Simplified translation.
+bool sameScript(const QString& tag, const QString& language) {
+  return QLocale(tag).script() == QLocale(language).script();
 }
 
 // Installs `file` as a translator owned by the application, if it loads.
@@ -57,9 +77,20 @@ QString languageFor(const QStringList& wanted) {
       if (QFile::exists(fileOf(regional))) return regional;
     }
     if (QFile::exists(fileOf(base))) return base;
-    // pt-PT or pt still read Portuguese, from the one Portuguese there is.
+    // pt-PT or pt still read Portuguese, from the one Portuguese there is, if it is written in
+    // the same script.
     const QStringList regional = QDir(kFolder).entryList({kStem + base + QStringLiteral("_*.qm")});
-    if (!regional.isEmpty()) return regional.front().mid(kStem.size()).chopped(3);
+    if (!regional.isEmpty()) {
+      QString other = regional.front().mid(kStem.size()).chopped(3);
+      if (sameScript(QString(tag).replace(u'_', u'-'), other)) return other;
+    }
+  }
+  return {};
+}
+
+QString fontFamilyFor(const QString& language) {
+  for (const LanguageFont& font : kLanguageFonts) {
+    if (language == QLatin1String(font.language)) return QString::fromUtf8(font.family);
   }
   return {};
 }
@@ -84,6 +115,21 @@ void installTranslation() {
     }
   }
   install(fileOf(language));
+  // A script the game's fonts lack is drawn in the language's own font, wherever a text in
+  // those fonts needs a letter they do not have, rather than in whatever fontconfig picks
+  // (Chinese would get Japanese letter shapes, Arabic a font of another style).
+  const QString family = fontFamilyFor(language);
+  if (!family.isEmpty()) {
+    for (const char* drawn : kDrawnFamilies) {
+      QFont::insertSubstitution(QString::fromLatin1(drawn), family);
+    }
+  }
+  // A language written from right to left lays out its texts, menus and boxes from the right,
+  // as Qt's own translation would ask ("QT_LAYOUT_DIRECTION"), also where that one is not
+  // installed. The screens place their controls at fixed places: those stay where they are.
+  if (QLocale(language).textDirection() == Qt::RightToLeft) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  }
 }
 
 }  // namespace snl::screens

@@ -20,14 +20,19 @@ QStringList wantedLanguages();
 
 // The language of the first wanted one that the game speaks, as its translation file names it
 // ("de", "pt_BR"), or an empty text for English. English stops the search; any Portuguese reads
-// the one Portuguese there is.
+// the one Portuguese there is; a Chinese written in Traditional characters does not read the
+// Simplified Chinese.
 QString languageFor(const QStringList& wanted);
+
+// The font family a language's texts are drawn in where the game's fonts lack its letters
+// (Japanese, Chinese, Arabic), or an empty text.
+QString fontFamilyFor(const QString& language);
 
 // The game's translation (a resource path) for that language, or an empty text for English.
 QString translationFor(const QStringList& wanted);
 
-// Installs the game's translation and Qt's own for the desktop's locale, before any window is
-// made.
+// Installs the game's translation and Qt's own for the desktop's locale, the language's font
+// for letters the game's fonts lack, and its direction, before any window is made.
 void installTranslation();
 
 }  // namespace snl::screens

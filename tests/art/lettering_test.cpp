@@ -47,7 +47,23 @@ const Name kNames[] = {
     {"ru", "Змеи и лестницы", "ЗМЕИ И ЛЕСТНИЦЫ"},
     {"uk", "Змійки та драбинки", "ЗМІЙКИ ТА ДРАБИНКИ"},
     {"tr", "Yılan ve Merdiven", "YILAN VE MERDİVEN"},
+    // Scripts without capitals keep their letters.
+    {"ja", "ヘビとはしご", "ヘビとはしご"},
+    {"zh_CN", "蛇梯棋", "蛇梯棋"},
+    {"ar", "السلم والثعبان", "السلم والثعبان"},
 };
+
+// Every language the build lists has its row here.
+TEST(Names, CoverEveryLanguageTheGameSpeaks) {
+  const QStringList listed = QString::fromLatin1(SNL_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+  ASSERT_FALSE(listed.isEmpty());
+  for (const QString& code : listed) {
+    const bool found = std::any_of(std::begin(kNames), std::end(kNames),
+                                   [&](const Name& n) { return code == QLatin1String(n.code); });
+    EXPECT_TRUE(found) << "lettering_test's table has no row for the language \""
+                       << code.toStdString() << '"';
+  }
+}
 
 TEST(TitleCapitals, FollowEachLanguagesRules) {
   for (const Name& n : kNames) {

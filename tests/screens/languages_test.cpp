@@ -75,15 +75,35 @@ const Language kLanguages[] = {
     {"tr", "Klasik masa oyunları", "Tıkla ve Vorn'u oyna", "Yılan ve Merdiven",
      "Kaç kişi oynayacaksınız?", "Oyuncu:", "Başla!", "Zar at!",
      "2 oyuncu seçildi. Mavi ve Kırmızı hazır!", "Hazır olun", "Tamam"},
+    {"ja", "定番ボードゲーム", "クリックでVornを遊ぼう", "ヘビとはしご", "何人で遊びますか？",
+     "人数：", "スタート！", "振る！", "2人を選びました。青と赤が参加します。", "準備はいい？",
+     "OK"},
+    {"zh_CN", "经典棋盘游戏", "点这里玩 Vorn", "蛇梯棋", "有几位玩家要玩？", "玩家：", "开始！",
+     "掷骰子！", "已选择 2 名玩家：蓝方和红方已就位。", "准备开始", "确定"},
+    {"ar", "ألعاب لوحية كلاسيكية", "انقر هنا والعب Vorn", "السلم والثعبان", "كم لاعبا سيلعب؟",
+     "اللاعبون:", "لنبدأ!", "ارمِ النرد!", "تم اختيار لاعبين اثنين: الأزرق والأحمر جاهزان.",
+     "استعدوا", "موافق"},
 };
 
-// The language this run is for: the one LANGUAGE names, or English.
-const Language& current() {
+// The row of `table` for the language this run is for (the one LANGUAGE names, or English), or
+// null for a language the table lacks.
+template <typename Row, std::size_t n>
+const Row* rowOf(const Row (&table)[n]) {
   const QString wanted = qEnvironmentVariable("LANGUAGE");
-  for (const Language& language : kLanguages) {
-    if (wanted == QString::fromUtf8(language.code)) return language;
+  for (const Row& row : table) {
+    if (wanted == QString::fromUtf8(row.code)) return &row;
   }
-  return kLanguages[0];
+  return nullptr;
+}
+
+QByteArray noRow(const char* table) {
+  return QStringLiteral("%1 has no row for the language \"%2\"")
+      .arg(QLatin1String(table), qEnvironmentVariable("LANGUAGE"))
+      .toUtf8();
+}
+
+const Language* current() {
+  return rowOf(kLanguages);
 }
 
 QString u(const char* text) {
@@ -138,14 +158,18 @@ const SpokenTexts kSpokenTexts[] = {
     {"tr", "başlangıçta", "5. karede", "Sıra Kırmızı'da, zarı at",
      "Kırmızı 5. karede. Sıra Mavi'de, zarı at", "Merdivenler 14. kareden 31. kareye,",
      "Yılanlar 38. kareden 3. kareye,"},
+    {"ja", "スタート地点", "5マス目", "赤の番、サイコロを振ってね",
+     "赤は5マス目にいます。 青の番、サイコロを振ってね", "はしごで上がれるのは14から31、",
+     "ヘビで下がるのは38から3、"},
+    {"zh_CN", "在起点", "在第 5 格", "轮到红方，请掷骰子", "红方在第 5 格。 轮到蓝方，请掷骰子",
+     "梯子从 14 到 31、", "蛇从 38 到 3、"},
+    {"ar", "عند نقطة البداية", "في المربع 5", "دور الأحمر، ارمِ النرد",
+     "الأحمر في المربع 5. دور الأزرق، ارمِ النرد", "السلالم تصعد من 14 إلى 31، ",
+     "الثعابين تنزل من 38 إلى 3، "},
 };
 
-const SpokenTexts& spokenTexts() {
-  const QString wanted = qEnvironmentVariable("LANGUAGE");
-  for (const SpokenTexts& texts : kSpokenTexts) {
-    if (wanted == QString::fromUtf8(texts.code)) return texts;
-  }
-  return kSpokenTexts[0];
+const SpokenTexts* spokenTexts() {
+  return rowOf(kSpokenTexts);
 }
 
 // What a screen reader reads out as a word at its default punctuation level ("most" in Orca and
@@ -293,8 +317,34 @@ class Languages : public QObject {
                            << "";
     QTest::newRow("a language we lack") << ""
                                         << ""
-                                        << "ja_JP.UTF-8"
+                                        << "ko_KR.UTF-8"
                                         << "";
+    QTest::newRow("Japanese") << ""
+                              << ""
+                              << "ja_JP.UTF-8" << QStringLiteral(":/i18n/snakes-and-ladders_ja.qm");
+    const QString zh = QStringLiteral(":/i18n/snakes-and-ladders_zh_CN.qm");
+    QTest::newRow("Simplified Chinese") << ""
+                                        << ""
+                                        << "zh_CN.UTF-8" << zh;
+    QTest::newRow("Chinese without a region") << "zh"
+                                              << ""
+                                              << "" << zh;
+    QTest::newRow("Singapore's Chinese, Simplified too") << ""
+                                                         << ""
+                                                         << "zh_SG.UTF-8" << zh;
+    // Traditional characters are another script: no Simplified text for their readers.
+    QTest::newRow("Taiwan's Chinese") << ""
+                                      << ""
+                                      << "zh_TW.UTF-8"
+                                      << "";
+    QTest::newRow("Hong Kong's Chinese, then French") << "zh_HK:fr"
+                                                      << ""
+                                                      << ""
+                                                      << ":/i18n/snakes-and-ladders_fr.qm";
+    QTest::newRow("Arabic of Egypt")
+        << ""
+        << ""
+        << "ar_EG.UTF-8" << QStringLiteral(":/i18n/snakes-and-ladders_ar.qm");
     QTest::newRow("none") << ""
                           << ""
                           << ""
@@ -322,7 +372,8 @@ class Languages : public QObject {
   }
 
   void theScreensSpeakTheLanguageAndEveryTextFits() {
-    const Language& language = current();
+    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    const Language& language = *current();
     Answerer answerer;
     screens::Program program;
     screens::TitleScreen* title = skipIntro(program);
@@ -354,7 +405,8 @@ class Languages : public QObject {
   }
 
   void whatAScreenReaderReadsOnTheBoardSpeaksTheLanguage() {
-    const SpokenTexts& spoken = spokenTexts();
+    QVERIFY2(spokenTexts() != nullptr, noRow("kSpokenTexts").constData());
+    const SpokenTexts& spoken = *spokenTexts();
     Answerer answerer;
     AtBoard at(2, answerer);
     screens::BoardScreen* board = at.board;
@@ -469,7 +521,8 @@ class Languages : public QObject {
   }
 
   void theBoxesButtonSpeaksTheLanguage() {
-    const Language& language = current();
+    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    const Language& language = *current();
     QString button;
     Answerer answerer;
     answerer.whileOpen = [&](QMessageBox* box) { button = box->button(QMessageBox::Ok)->text(); };

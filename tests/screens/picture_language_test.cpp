@@ -30,27 +30,35 @@ struct Name {
   const char* name;
 };
 const Name kNames[] = {
-    {"de", "Schlangen und Leitern"},  {"el", "Φιδάκι"},
-    {"es", "Serpientes y escaleras"}, {"fr", "Serpents et échelles"},
-    {"it", "Scale e serpenti"},       {"pt_BR", "Cobras e Escadas"},
-    {"nl", "Slangen en ladders"},     {"pl", "Węże i drabiny"},
-    {"ru", "Змеи и лестницы"},        {"uk", "Змійки та драбинки"},
+    {"de", "Schlangen und Leitern"},
+    {"el", "Φιδάκι"},
+    {"es", "Serpientes y escaleras"},
+    {"fr", "Serpents et échelles"},
+    {"it", "Scale e serpenti"},
+    {"pt_BR", "Cobras e Escadas"},
+    {"nl", "Slangen en ladders"},
+    {"pl", "Węże i drabiny"},
+    {"ru", "Змеи и лестницы"},
+    {"uk", "Змійки та драбинки"},
     {"tr", "Yılan ve Merdiven"},
+    {"ja", "ヘビとはしご"},
+    {"zh_CN", "蛇梯棋"},
+    {"ar", "السلم والثعبان"},
 };
 
 QString language() {
   return qEnvironmentVariable("LANGUAGE");
 }
 
-// The name this run's language gives the game; empty in English.
+// The name this run's language gives the game; empty in English, and null for a language the
+// table lacks.
 QString expectedName() {
   const QString code = language();
-  if (code.isEmpty()) return {};
+  if (code.isEmpty()) return QStringLiteral("");
   for (const Name& n : kNames) {
     if (code == QLatin1String(n.code)) return QString::fromUtf8(n.name);
   }
-  // A language added after this table: its title heading's text.
-  return screens::texts::kTitleName.shown();
+  return {};
 }
 
 QSize natural(const char* picture) {
@@ -133,6 +141,10 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   }
   const QImage shown = drawn.copy(QRect(QPoint(0, 0), device));
   const QString want = expectedName();
+  if (want.isNull()) {
+    return {
+        QStringLiteral("the table of names has no row for the language \"%1\"").arg(language())};
+  }
   const QImage english = reference(picture, device, {}, {});
   const bool whole = device == natural(picture) || device == natural(picture) * 2;
   const QRect area = deviceArea(picture, device, 0);

@@ -25,20 +25,31 @@ struct QtTexts {
 };
 
 const QtTexts kLanguages[] = {
-    {"", "Press", "Cancel"},          {"de", "Drücken", "Abbrechen"},
-    {"fr", "Appuyer", "Annuler"},     {"es", "Pulsar", "Cancelar"},
-    {"it", "Premi", "Annulla"},       {"pt_BR", "Pressionar", "Cancelar"},
-    {"el", "Press", "Cancel"},        {"nl", "Indrukken", "Annuleren"},
-    {"pl", "Wciśnij", "Anuluj"},      {"ru", "Нажать", "Отмена"},
-    {"uk", "Натиснути", "Скасувати"}, {"tr", "Bas", "İptal"},
+    {"", "Press", "Cancel"},
+    {"de", "Drücken", "Abbrechen"},
+    {"fr", "Appuyer", "Annuler"},
+    {"es", "Pulsar", "Cancelar"},
+    {"it", "Premi", "Annulla"},
+    {"pt_BR", "Pressionar", "Cancelar"},
+    {"el", "Press", "Cancel"},
+    {"nl", "Indrukken", "Annuleren"},
+    {"pl", "Wciśnij", "Anuluj"},
+    {"ru", "Нажать", "Отмена"},
+    {"uk", "Натиснути", "Скасувати"},
+    {"tr", "Bas", "İptal"},
+    {"ja", "押す", "キャンセル"},
+    {"zh_CN", "按下", "取消"},
+    {"ar", "انقر", "ألغِ"},
 };
 
+// The row for the language this run is for (the one LANGUAGE names, or English); a language the
+// table lacks fails the run by its name.
 const QtTexts& current() {
   const QString wanted = qEnvironmentVariable("LANGUAGE");
   for (const QtTexts& language : kLanguages) {
     if (wanted == QString::fromUtf8(language.code)) return language;
   }
-  return kLanguages[0];
+  qFatal("qt_texts_test's table has no row for the language \"%s\"", qPrintable(wanted));
 }
 
 }  // namespace
