@@ -127,7 +127,10 @@ void installTranslation() {
   // A language written from right to left lays out its texts, menus and boxes from the right,
   // as Qt's own translation would ask ("QT_LAYOUT_DIRECTION"), also where that one is not
   // installed. The screens place their controls at fixed places: those stay where they are.
-  if (QLocale(language).textDirection() == Qt::RightToLeft) {
+  // (The command line's help and refusals run before a window system is up, in a
+  // QCoreApplication: nothing to lay out there.)
+  if (QLocale(language).textDirection() == Qt::RightToLeft &&
+      qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   }
 }
