@@ -337,7 +337,7 @@
     <message>
         <source>no X server at %1 lets us in</source>
         <extracomment>%1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
-        <translation>kein X-Server unter %1 lässt uns zu</translation>
+        <translation>kein X-Server unter %1 lässt uns ein</translation>
     </message>
     <message>
         <source>WAYLAND_DISPLAY is not set</source>

@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Δεν συνιστάται να παίξετε με 4 παίκτες: όταν αποφασίζετε ποιος ξεκινά, οι ισοπαλίες είναι συχνές. Σε ισοπαλία ξαναρίχνουν ΟΛΟΙ, όχι μόνο όσοι ήρθαν ισοπαλία. Ζητούμε συγγνώμη για την ταλαιπωρία. Επίσης ΜΗΝ πατάτε ΚΑΝΕΝΑ κουμπί πολλές φορές, γιατί το παιχνίδι μπορεί να κολλήσει.</translation>
+        <translation>Δεν συνιστάται να παίξετε με 4 παίκτες: όταν αποφασίζετε ποιος ξεκινά, οι ισοπαλίες είναι συχνές. Σε ισοπαλία ξαναρίχνουν ΟΛΟΙ, όχι μόνο όσοι ήρθαν ισοπαλία. Ζητούμε συγγνώμη για την ταλαιπωρία. Επίσης μην πατάτε ΚΑΝΕΝΑ κουμπί πολλές φορές, γιατί το παιχνίδι μπορεί να κολλήσει.</translation>
     </message>
     <message>
         <source>Confirm</source>

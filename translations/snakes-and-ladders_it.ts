@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Sconsigliamo di giocare in 4: quando si decide chi inizia, è facile pareggiare. In caso di parità tirano di nuovo TUTTI, non solo chi ha pareggiato. Ci scusiamo per il disagio. E NON cliccate più volte NESSUN pulsante: il gioco potrebbe bloccarsi.</translation>
+        <translation>Sconsigliamo di giocare in 4: quando si decide chi inizia, è facile pareggiare. In caso di parità tirano di nuovo TUTTI, non solo chi ha pareggiato. Ci scusiamo per il disagio. E non cliccate più volte NESSUN pulsante: il gioco potrebbe bloccarsi.</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Extra Qt plugin to load.</source>
-        <translation>Extra Qt-plug-in om te laden.</translation>
+        <translation>Extra te laden Qt-plug-in.</translation>
     </message>
     <message>
         <source>geometry</source>
@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>We raden af om met z&apos;n vieren te spelen. Als jullie gooien wie er begint, gooien spelers al snel hetzelfde. Dan gooit IEDEREEN opnieuw, niet alleen wie gelijk gooide. Sorry daarvoor. Klik ook NIET meerdere keren op een knop, anders kan het spel vastlopen.</translation>
+        <translation>We raden af om met z&apos;n vieren te spelen. Als jullie gooien om wie er begint, gooien spelers al snel hetzelfde. Dan gooit IEDEREEN opnieuw, niet alleen wie gelijk gooide. Sorry daarvoor. Klik ook NIET meerdere keren op een knop, anders kan het spel vastlopen.</translation>
     </message>
     <message>
         <source>Confirm</source>

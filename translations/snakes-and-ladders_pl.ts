@@ -124,7 +124,7 @@
     <message>
         <source>%1 players</source>
         <extracomment>Never shown: what a screen reader says for the number drawn beside &quot;Players:&quot;. %1 is the number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.</extracomment>
-        <translation>%1 graczy</translation>
+        <translation>liczba graczy %1</translation>
     </message>
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
@@ -134,7 +134,7 @@
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>z %1 na %2</translation>
+        <translation>z pola %1 na pole %2</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>X11: grab even when running under a debugger.</source>
-        <translation>X11: przechwytuj nawet przy pracy pod debugerem.</translation>
+        <translation>X11: przechwytuj nawet pod debugerem.</translation>
     </message>
     <message>
         <source>A board game of snakes and ladders for two to four players.</source>
@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Nie polecamy gry we czworo. Przy ustalaniu, kto zaczyna, łatwo o remis, a wtedy rzucają WSZYSCY, nie tylko ci, którzy zremisowali. Przepraszamy. I NIE klikajcie kilka razy ŻADNEGO przycisku, bo gra może się zepsuć.</translation>
+        <translation>Nie polecamy gry we czworo. Przy ustalaniu, kto zaczyna, łatwo o remis, a wtedy rzucają WSZYSCY, nie tylko ci, którzy zremisowali. Przepraszamy. I nie klikajcie kilka razy ŻADNEGO przycisku, bo gra może się zepsuć.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -585,17 +585,17 @@
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
         <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
-        <translation>Wybrano 2 graczy. Niebieski i Czerwony są gotowi!</translation>
+        <translation>Wybrano dwóch graczy. Niebieski i Czerwony są gotowi!</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
         <extracomment>As the text for two players, after three were chosen.</extracomment>
-        <translation>Wybrano 3 graczy. Niebieski, Żółty i Czerwony są gotowi!</translation>
+        <translation>Wybrano trzech graczy. Niebieski, Żółty i Czerwony są gotowi!</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
         <extracomment>As the text for two players, after four were chosen.</extracomment>
-        <translation>Wybrano 4 graczy. Niebieski, Żółty, Zielony i Czerwony są gotowi!</translation>
+        <translation>Wybrano czterech graczy. Niebieski, Żółty, Zielony i Czerwony są gotowi!</translation>
     </message>
 </context>
 <context>

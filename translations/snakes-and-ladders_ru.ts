@@ -134,7 +134,7 @@
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>с %1 на %2</translation>
+        <translation>с клетки %1 на клетку %2</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
         <extracomment>A box when two or more colours rolled the same in the contest for the order of play: everyone rolls again, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>У двух или больше игроков выпало поровну, поэтому все бросают заново!</translation>
+        <translation>У двух или больше игроков выпало одинаково, поэтому все бросают заново!</translation>
     </message>
     <message>
         <source>Yeah!You&apos;ve found a ladder!</source>
@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Играть вчетвером не советуем. Когда решаете, кто ходит первым, легко выбросить поровну, и тогда бросают ВСЕ, а не только те, у кого поровну. Просим прощения. И НЕ нажимайте по нескольку раз НИ НА ОДНУ кнопку, иначе игра может сломаться.</translation>
+        <translation>Играть вчетвером не советуем. Когда решаете, кто ходит первым, легко выбросить одинаково, и тогда бросать заново придётся ВСЕМ, а не только тем, у кого одинаково. Просим прощения. И НИКОГДА не нажимайте по нескольку раз ни на одну кнопку, иначе игра может сломаться.</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -74,7 +74,7 @@
     <message>
         <source>on square %1</source>
         <extracomment>Never shown: a piece&apos;s description, heard after its name: &quot;red piece, on square 31&quot;. %1 is the square, 1 to 100.</extracomment>
-        <translation>%1. karede</translation>
+        <translation>%1 numaralı karede</translation>
     </message>
     <message>
         <source>Roll the die for Red</source>
@@ -99,22 +99,22 @@
     <message>
         <source>Red is on square %1.</source>
         <extracomment>Never shown: the start of the description of the button &quot;Roll the Die!&quot; after Red&apos;s piece moved. %1 is its square, 1 to 100. It is followed by a blank and the colour now on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. Keep the full stop.</extracomment>
-        <translation>Kırmızı %1. karede.</translation>
+        <translation>Kırmızı %1 numaralı karede.</translation>
     </message>
     <message>
         <source>Blue is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Blue&apos;s move: &quot;Blue is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>Mavi %1. karede.</translation>
+        <translation>Mavi %1 numaralı karede.</translation>
     </message>
     <message>
         <source>Yellow is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Yellow&apos;s move: &quot;Yellow is on square 31. Roll the die for Green&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>Sarı %1. karede.</translation>
+        <translation>Sarı %1 numaralı karede.</translation>
     </message>
     <message>
         <source>Green is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Green&apos;s move: &quot;Green is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>Yeşil %1. karede.</translation>
+        <translation>Yeşil %1 numaralı karede.</translation>
     </message>
     <message>
         <source>, </source>
@@ -129,12 +129,12 @@
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>Tahtada onar karelik sıralar halinde 100 kare var. 1. kare sol altta, her sıra altındaki sıranın ters yönüne gider, 100. kare de sol üstte. Merdivenler %1 çıkarır. Yılanlar %2 indirir. Hedef 100. kare. Zar fazla gelirse piyon, fazla gelen sayı kadar kare geri gider.</translation>
+        <translation>Tahtada onar karelik sıralar halinde 100 kare var. Birinci kare sol altta, her sıra altındaki sıranın ters yönüne gider, yüzüncü kare de sol üstte. Merdivenler %1 çıkarır. Yılanlar %2 indirir. Hedef yüzüncü kare. Zar fazla gelirse, piyon fazla gelen sayı kadar kare geri gider.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>%1. kareden %2. kareye</translation>
+        <translation>%1 numaradan %2 numaraya</translation>
     </message>
 </context>
 <context>

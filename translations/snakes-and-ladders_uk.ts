@@ -134,7 +134,7 @@
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>з %1 на %2</translation>
+        <translation>від клітинки %1 до клітинки %2</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>X11: visual to use.</source>
-        <translation>X11: visual, який використати.</translation>
+        <translation>X11: visual для використання.</translation>
     </message>
     <message>
         <source>X11: never grab the mouse or the keyboard.</source>
@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Грати вчотирьох не радимо. Коли вирішуєте, хто ходить першим, легко викинути однаково, і тоді кидають УСІ, а не лише ті, в кого однаково. Просимо вибачення. І НЕ натискайте ЖОДНУ кнопку по кілька разів, бо гра може зламатися.</translation>
+        <translation>Грати вчотирьох не радимо. Коли вирішуєте, хто ходить першим, легко викинути однаково, і тоді кидає КОЖЕН, а не лише ті, в кого однаково. Просимо вибачення. І НІКОЛИ не натискайте жодної кнопки по кілька разів, бо гра може зламатися.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -575,7 +575,7 @@
     <message>
         <source>Start the game with the chosen players</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
-        <translation>Почати гру з вибраною кількістю гравців</translation>
+        <translation>Почати гру для вибраної кількості гравців</translation>
     </message>
     <message>
         <source>Get Ready</source>
@@ -654,7 +654,7 @@
         <source>Click Here to play Vorn</source>
         <extracomment>The title screen&apos;s one button. A screen reader says it without quotation marks, then &quot;push button&quot;, then the button&apos;s description (&quot;Starts the game and asks for the number of players&quot;).</extracomment>
         <translatorcomment>Shown in a push button of 121 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>Натисни й грай у Vorn</translation>
+        <translation>Натисни та грай у Vorn</translation>
     </message>
     <message>
         <source>A BRINDOR PRODUCTION</source>
@@ -671,7 +671,7 @@
     <message>
         <source>Starts the game and asks for the number of players</source>
         <extracomment>Never shown: a screen reader says it after the title screen&apos;s button &quot;Click Here to play Vorn&quot;. Written for the ear: no colon or semicolon, which a screen reader reads out as a word.</extracomment>
-        <translation>Починає гру й питає, скільки буде гравців</translation>
+        <translation>Починає гру та питає, скільки буде гравців</translation>
     </message>
 </context>
 </TS>
