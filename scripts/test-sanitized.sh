@@ -5,9 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in a build
-# folder of their own (the sanitizers preset), and runs every test with leak detection on. As in
-# the preset's tests, the checks that read the sources or build the package rather than run the
-# program are left out: the plain test run does those.
+# folder of their own (the sanitizers preset), and runs the tests with leak detection on. As in
+# the preset's tests, a sanitizer finds faults in code paths, not in languages or files: left out
+# are a test's runs in the other languages (label language), the checks of the sources and the
+# packaged files (files), and the screen reader's whole game (screen_reader), whose code paths the
+# accessibility tests on the X server run.
 # Usage: scripts/test-sanitized.sh [build-dir]      (default: build-asan beside the sources)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,6 +23,5 @@ PRESET=sanitizers "$here/setup.sh" "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-ctest --test-dir "$build" --output-on-failure -j "$jobs" \
-  -E '^packaging\.(sources_follow_clang_format|engine_and_screens_pass_clang_tidy|reuse_lint_passes|package_is_lintian_clean)$'
+jobs=${TEST_JOBS:-$(( $(nproc 2>/dev/null || echo 2) + 2 ))}
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE '^(language|files|screen_reader)$'

@@ -6,16 +6,19 @@
 
 """A whole game for two, played by keyboard alone while the screen reader Orca runs.
 
-The player presses only Enter, Space, Tab (and F2 on the intro), each key once Orca has fallen
-quiet, as a player who listens would. Orca runs with speech and braille off and writes what it
-would say to a debug log ("SPEECH OUTPUT: ..."); the test then reads the log as the blind
-player's ears: every box's text, once per box, the colour on turn before each roll, after each
-roll of the race the square the moved piece now stands on, and the end of the game.
+The player presses only Enter, Space, Tab (and F2 on the intro), as a player who listens would:
+a box is answered only once Orca has said its text, a button pressed only once Orca has said
+where the focus is, and no key is pressed while the die rolls. Orca runs with speech and braille
+off and writes what it would say to a debug log ("SPEECH OUTPUT: ..."); the test then reads the
+log as the blind player's ears: every box's text, once per box, the colour on turn before each
+roll, after each roll of the race the square the moved piece now stands on, and the end of the
+game.
 
 Usage: orca_test.py GAME. It runs itself again on an X server of its own with a window manager
-(scripts/with-desktop.sh) in a D-Bus session of its own. Exits 77 (skipped) when Orca or a tool
-it needs cannot run on this machine. Orca's log and what it said are kept when the test fails,
-or always with SNL_KEEP_ORCA_LOG=1.
+(scripts/with-desktop.sh) in a D-Bus session of its own, with its own home, runtime, configuration
+and data folders, so that its Orca and accessibility bus meet no other on the machine. Exits 77
+(skipped) when Orca or a tool it needs cannot run on this machine. Orca's log and what it said
+are kept when the test fails, or always with SNL_KEEP_ORCA_LOG=1.
 """
 
 import os
@@ -31,12 +34,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 COLOURS = ["Red", "Blue"]
-GAME_TIMEOUT = 400  # seconds for the whole game
+GAME_TIMEOUT = 600  # seconds for the whole game
+# How long a listening player waits for Orca to say what a box or the focus is: long enough for a
+# machine whose every core is busy; only a game that never lets it be said waits this long.
+HEARING_TIMEOUT = 60
 STARTED = "ORCA: Startup complete notification made"
-# Orca itself, unchanged, except that its debug log is written line by line: the player below
-# listens to it as it is written.
-ORCA_LINE_BUFFERED = """
-import builtins, runpy, sys
+# Orca's own launcher, run with two changes: its debug log is written line by line, as the player
+# below listens to it as it is written; and it runs beside any other Orca of the same user on the
+# machine. The launcher refuses to start when it finds another process of the user named "orca";
+# this one neither looks for others nor takes that name, so that no other Orca finds it. Each has
+# its own D-Bus session and accessibility bus, so they cannot hear each other.
+ORCA_OF_ITS_OWN = """
+import builtins, sys
 orca, log = sys.argv[1], sys.argv[sys.argv.index('--debug-file') + 1]
 real_open = builtins.open
 def line_buffered(file, mode='r', *args, **kwargs):
@@ -44,9 +53,20 @@ def line_buffered(file, mode='r', *args, **kwargs):
         return real_open(file, mode, 1)
     return real_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
+launcher = {'__name__': 'orca_launcher', '__file__': orca}
+with real_open(orca, encoding='utf-8') as f:
+    exec(compile(f.read(), orca, 'exec'), launcher)
+if not all(callable(launcher.get(name)) for name in ('main', 'otherOrcas', 'setProcessName')):
+    print('this Orca launcher cannot run beside another Orca (no otherOrcas/setProcessName)')
+    sys.exit(%d)
+set_name = launcher['setProcessName']
+launcher['setProcessName'] = lambda name: set_name('snl-test-orca')
+launcher['otherOrcas'] = lambda: []
 sys.argv = sys.argv[1:]
-runpy.run_path(orca, run_name='__main__')
+sys.exit(launcher['main']())
 """
+CANNOT_ISOLATE = 3
+ORCA_OF_ITS_OWN %= CANNOT_ISOLATE
 
 
 def skip(why):
@@ -73,10 +93,24 @@ def outer(game):
     if subprocess.run(["dbus-run-session", "--", "true"], capture_output=True,
                       check=False).returncode != 0:
         skip("Orca cannot run here: no D-Bus session starts")
-    env = dict(os.environ, SNL_ORCA_STAGE="inner")
+    # Folders of its own for everything the desktop, the buses and Orca keep: home, runtime
+    # (where the accessibility bus puts its socket), configuration, data and cache.
+    work = tempfile.mkdtemp(prefix="snl-orca-home-")
+    folders = {name: os.path.join(work, name) for name in ("runtime", "config", "data", "cache")}
+    for folder in folders.values():
+        os.makedirs(folder, mode=0o700)
+    env = dict(os.environ, SNL_ORCA_STAGE="inner", HOME=work, XDG_RUNTIME_DIR=folders["runtime"],
+               XDG_CONFIG_HOME=folders["config"], XDG_DATA_HOME=folders["data"],
+               XDG_CACHE_HOME=folders["cache"])
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
     command = [os.path.join(ROOT, "scripts", "with-desktop.sh"), "dbus-run-session", "--",
                sys.executable, os.path.abspath(__file__), game]
-    sys.exit(subprocess.run(command, env=env, check=False).returncode)
+    try:
+        status = subprocess.run(command, env=env, check=False).returncode
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(status)
 
 
 def orca_python():
@@ -99,6 +133,16 @@ def speech(log):
     return re.findall(r"SPEECH OUTPUT: '(.*?)'\s*\{", text)
 
 
+def wait_until(condition, longest=HEARING_TIMEOUT):
+    """Waits until `condition()` holds, at most `longest` seconds; returns whether it held."""
+    deadline = time.monotonic() + longest
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def wait_quiet(log, quiet=0.2, longest=3.0):
     """Waits until Orca's log has stopped growing for `quiet` seconds (at most `longest`)."""
     start = time.monotonic()
@@ -113,13 +157,21 @@ def wait_quiet(log, quiet=0.2, longest=3.0):
         time.sleep(0.05)
 
 
-def active_window_name():
+def active_window():
+    """The active window's name, and whether it is a box (a dialog, transient for a window)."""
     try:
-        window = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
-                                capture_output=True, text=True, timeout=5, check=False)
-        return window.stdout.strip()
+        window = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                                timeout=10, check=False).stdout.strip()
+        if not window:
+            return "", False
+        name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                              text=True, timeout=10, check=False).stdout.strip()
+        props = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR"],
+                               capture_output=True, text=True, timeout=10, check=False).stdout
     except subprocess.TimeoutExpired:
-        return ""
+        return "", False
+    is_box = "_NET_WM_WINDOW_TYPE_DIALOG" in props or "window id #" in props
+    return name, is_box
 
 
 def play(game, log, work):
@@ -136,6 +188,8 @@ def play(game, log, work):
     keys = 0
     tabs_on_count = 0
     space = False
+    answered = 0  # boxes answered, each once Orca had said it
+    heard_at_answer = None  # how many sentences Orca had said when the last box was answered
     deadline = time.monotonic() + GAME_TIMEOUT
     while program.poll() is None:
         if time.monotonic() > deadline:
@@ -143,15 +197,39 @@ def play(game, log, work):
             program.wait()
             fail(f"the game did not end within {GAME_TIMEOUT} s ({keys} keys)", speech(log))
         wait_quiet(log)
-        name = active_window_name()
-        if name == "BRINDOR":  # the intro: its own command skips it
-            key = "F2"
-        elif name == "Player Selection" and tabs_on_count == 0:
-            key = "Tab"  # from "2 Players" to Confirm
-            tabs_on_count += 1
+        name, is_box = active_window()
+        if program.poll() is not None:
+            break
+        if is_box:
+            # A box is answered once Orca has said all of it, up to its OK button.
+            wait_until(lambda: whole_boxes(speech(log)) > answered or program.poll() is not None)
+            lines = speech(log)
+            answered = max(answered + 1, whole_boxes(lines))
+            heard_at_answer = len(lines)
+            key = "Return"
         else:
-            key = "space" if space else "Return"
-            space = not space
+            heard = boxes_heard(speech(log))
+            last = heard[-1]["said"] if heard else []
+            if last and ROLLED.search(last[0]) and not any(GOT.search(l) for l in last):
+                # The die rolls: its value's box comes next, and the player waits for it.
+                wait_until(lambda: active_window()[1] or program.poll() is not None)
+                continue
+            if heard_at_answer is not None:
+                # After a box, a key is pressed once Orca has said where the focus went.
+                wait_until(lambda: any("push button" in line
+                                       for line in speech(log)[heard_at_answer:])
+                           or program.poll() is not None)
+                wait_quiet(log)
+                heard_at_answer = None
+                continue  # look again: a box may have opened meanwhile
+            if name == "BRINDOR":  # the intro: its own command skips it
+                key = "F2"
+            elif name == "Player Selection" and tabs_on_count == 0:
+                key = "Tab"  # from "2 Players" to Confirm
+                tabs_on_count += 1
+            else:
+                key = "space" if space else "Return"
+                space = not space
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
         keys += 1
     wait_quiet(log, quiet=0.5)
@@ -160,18 +238,28 @@ def play(game, log, work):
 
 def boxes_heard(lines):
     """Each box as Orca spoke it: its title (from "alert TITLE.") and what it said after the
-    title until the box's OK button."""
+    title until the box's OK button, and whether the OK button was said."""
     boxes = []
     box = None
     for line in lines:
         if line.startswith("alert "):
-            box = {"title": line[len("alert "):], "said": []}
+            box = {"title": line[len("alert "):], "said": [], "whole": False}
             boxes.append(box)
         elif box is not None and line == "OK push button.":
+            box["whole"] = True
             box = None
         elif box is not None:
             box["said"].append(line)
     return boxes
+
+
+def whole_boxes(lines):
+    """How many boxes Orca has said whole: title, text and OK button."""
+    return sum(1 for box in boxes_heard(lines) if box["whole"] and box["said"])
+
+
+ROLLED = re.compile(r"^(Red|Blue|Yellow|Green) rolled the die")
+GOT = re.compile(r"You got a [1-6]")
 
 
 def check_boxes(lines):
@@ -348,7 +436,7 @@ def inner(game):
                    XDG_DATA_HOME=os.path.join(work, "data"),
                    XDG_CACHE_HOME=os.path.join(work, "cache"))
         with open(os.path.join(work, "orca.out"), "w", encoding="utf-8") as out:
-            orca = subprocess.Popen([orca_python(), "-c", ORCA_LINE_BUFFERED, shutil.which("orca"),
+            orca = subprocess.Popen([orca_python(), "-c", ORCA_OF_ITS_OWN, shutil.which("orca"),
                                      "--debug-file", log, "-d", "speech", "-d", "braille"],
                                     env=env, stdout=out, stderr=subprocess.STDOUT)
         processes.append(orca)

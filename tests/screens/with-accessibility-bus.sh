@@ -16,7 +16,14 @@ if [[ -z ${SNL_ACCESSIBILITY_BUS:-} ]]; then
   done
   [[ -x $launcher ]] || { echo "SKIPPED: $launcher is missing"; exit 77; }
   dbus-run-session -- true 2>/dev/null || { echo "SKIPPED: no D-Bus session starts here"; exit 77; }
-  SNL_ACCESSIBILITY_BUS=1 exec dbus-run-session -- "$0" "$@"
+  # A runtime folder of its own, where the accessibility bus puts its socket: no other bus on the
+  # machine can be found in its place.
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/snl-a11y-runtime.XXXXXX")
+  trap 'rm -rf "$runtime"' EXIT
+  status=0
+  env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime" \
+    SNL_ACCESSIBILITY_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
+  exit "$status"
 fi
 
 "$launcher" --launch-immediately >/dev/null 2>&1 &
