@@ -6,10 +6,13 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
+#include "focus_frame.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
@@ -20,6 +23,8 @@ namespace snl::screens {
 GameWindow::GameWindow(Program& program, const WindowLook& look)
     : program_(program),
       client_(new QWidget(this)),
+      focusFrame_(new FocusFrame(client_)),
+      rulesClient_(px(look.restoredWidth), px(look.restoredHeight)),
       farewellTitle_(look.farewellTitle),
       ratio_(devicePixelRatioF()) {
   setObjectName(look.name);
@@ -47,7 +52,7 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
     if (accepting()) onCommand();
   });
 
-  resize(px(look.restoredWidth), px(look.restoredHeight) + menuBar()->sizeHint().height());
+  resize(withMenuBar(rulesClient_));
   client_->installEventFilter(this);
 }
 
@@ -163,9 +168,83 @@ const GameWindow::Placed* GameWindow::placedOf(const QWidget* control) const {
   return it == placed_.end() ? nullptr : &*it;
 }
 
+QSize GameWindow::withMenuBar(QSize client) const {
+  return client + QSize(0, menuBar()->sizeHint().height());
+}
+
+QSize GameWindow::clientRoom() const {
+  // Before the window is first shown its frame is unknown: allow for a title bar and borders
+  // as the usual desktops draw them.
+  QMargins frame(4, 36, 4, 4);
+  if (const QWindow* window = windowHandle(); window != nullptr && isVisible()) {
+    if (!window->frameMargins().isNull()) frame = window->frameMargins();
+  }
+  const QSize work = screen()->availableGeometry().size();
+  const QSize room = work - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  return (room - QSize(0, menuBar()->sizeHint().height())).expandedTo(QSize(1, 1));
+}
+
+QSize GameWindow::normalClientSize() const {
+  const QSize scene = sceneSize();
+  const QSize room = clientRoom();
+  // The rules' own size where it holds the scene; else the scene, with a margin of the ground
+  // on the right and below for the focus frame of a control at the scene's edge.
+  const int margin = FocusFrame::kInnerWidth + FocusFrame::kOuterWidth + 1;
+  const bool rulesHoldScene =
+      rulesClient_.width() >= scene.width() && rulesClient_.height() >= scene.height();
+  const QSize whole = rulesHoldScene ? rulesClient_ : scene + QSize(margin, margin);
+  if (whole.width() <= room.width() && whole.height() <= room.height()) return whole;
+  // As large as fits: the scene at the largest factor the room allows.
+  const double factor = Scale::fitting(room, scene);
+  const QSize shown(static_cast<int>(std::ceil(scene.width() * factor)) + 1,
+                    static_cast<int>(std::ceil(scene.height() * factor)) + 1);
+  return shown.expandedTo(rulesClient_).boundedTo(room);
+}
+
+QSize GameWindow::minimumClientSize() const {
+  // One pixel spare, as the fitting factor keeps it.
+  const QSize scene = sceneSize();
+  const QSize readable(static_cast<int>(std::ceil(scene.width() * kReadableFactor)) + 1,
+                       static_cast<int>(std::ceil(scene.height() * kReadableFactor)) + 1);
+  return readable.boundedTo(clientRoom());
+}
+
+void GameWindow::fitToScreen() {
+  setMinimumSize(withMenuBar(minimumClientSize()));
+  if (!isVisible()) resize(withMenuBar(normalClientSize()));
+}
+
+void GameWindow::keepOnWorkArea() {
+  if (!isVisible() || windowState() != Qt::WindowNoState) return;
+  setMinimumSize(withMenuBar(minimumClientSize()));
+  const QRect work = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (work.contains(frame)) return;
+  const QSize margins = frame.size() - size();
+  const QSize size = this->size().boundedTo(work.size() - margins).expandedTo(minimumSize());
+  resize(size);
+  const QSize outer = size + margins;
+  move(std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - outer.width())),
+       std::clamp(frame.y(), work.top(), std::max(work.top(), work.bottom() + 1 - outer.height())));
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  // The window manager restores the size the window had before; once it has, see that the
+  // whole window lies on the work area of the screen it is now on.
+  if ((was & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
+    QTimer::singleShot(0, this, &GameWindow::keepOnWorkArea);
+  }
+}
+
 bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::ScreenChangeInternal) relayout();
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    relayout();
+    setMinimumSize(withMenuBar(minimumClientSize()));
+  }
   if (event->type() == QEvent::Show) {
     for (Placed& p : placed_) layOut(p);
   }
@@ -214,6 +293,7 @@ void blinkRedBlue(QWidget* widget, QPalette::ColorRole role) {
 }
 
 void GameWindow::enter() {
+  fitToScreen();
   showMaximized();
 }
 

@@ -22,6 +22,7 @@
 
 namespace snl::screens {
 
+class FocusFrame;
 class Program;
 
 struct WindowLook {
@@ -60,7 +61,8 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] QWidget* client() const { return client_; }
   [[nodiscard]] QAction* command() const { return command_; }
 
-  // Shows the window maximised; a window that is left is only hidden.
+  // Shows the window maximised; a window that is left is only hidden. Its size when no longer
+  // maximised is set first (normalClientSize).
   void enter();
   // Stops every timer of the window, for the end of the program.
   virtual void stopTimers() = 0;
@@ -88,6 +90,21 @@ class GameWindow : public QMainWindow {
   // The scene's extent at the rules' size, in logical pixels from the client area's corner.
   [[nodiscard]] QSize sceneSize() const;
 
+  // The smallest factor at which the scene's texts can still be read: the 10 px default font is
+  // drawn at 7 px, the smallest size of Liberation Sans whose small letters keep four whole
+  // rows and its capitals five (at 6 px they fall to three rows, one of them dark).
+  static constexpr double kReadableFactor = 0.7;
+  // The room the screen's work area gives the client area: less the window's frame (a title
+  // bar's worth before the frame is known) and the menu bar.
+  [[nodiscard]] QSize clientRoom() const;
+  // The client area of the window when it is not maximised: the scene at the rules' size, in
+  // at least the rules' own restored size, where the room holds it, else the largest that fits.
+  [[nodiscard]] QSize normalClientSize() const;
+  // The smallest client area the window may be given: the scene at the readable factor, or the
+  // whole room where even that does not fit.
+  [[nodiscard]] QSize minimumClientSize() const;
+  [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
+
  protected:
   // The menu command: Exit unless the window has another (the intro's Skip). Exit stops every
   // timer of the program first, so the farewell is the last thing the game shows.
@@ -97,6 +114,8 @@ class GameWindow : public QMainWindow {
   // A move to another screen, whose size or pixel ratio may differ, lays the scene out anew.
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A window restored from maximised is kept on the work area.
+  void changeEvent(QEvent* event) override;
   // Whether a click or key may be handled now: the program goes on and no box is open.
   [[nodiscard]] bool accepting() const;
 
@@ -113,12 +132,20 @@ class GameWindow : public QMainWindow {
   };
   // Lays the scene out at the factor that fits the client area now, if it or the ratio changed.
   void relayout();
+  // The window's sizes for the screen it is on: its least size and, while it is hidden, the
+  // size it has when not maximised.
+  void fitToScreen();
+  // Shrinks and moves a window that is not maximised into its screen's work area.
+  void keepOnWorkArea();
+  [[nodiscard]] QSize withMenuBar(QSize client) const;
   void layOut(Placed& placed) const;
   Placed* placedOf(const QWidget* control);
   [[nodiscard]] const Placed* placedOf(const QWidget* control) const;
 
   QWidget* client_;
+  FocusFrame* focusFrame_;
   QAction* command_;
+  QSize rulesClient_;  // the client size the rules give the window when restored
   Text farewellTitle_;
   std::vector<Placed> placed_;
   std::optional<QFont> sceneFont_;

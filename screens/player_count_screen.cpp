@@ -4,12 +4,51 @@
 
 #include "player_count_screen.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "board_screen.h"
 #include "message_box.h"
 #include "program.h"
 #include "twips.h"
 
 namespace snl::screens {
+
+QRect OptionButton::circle() const {
+  // Half the button's height, as the classic 13 px circle on its 25 px back, and never closer
+  // to the back's edges than a pixel.
+  const int h = height();
+  const int diameter = std::max(3, std::min(h - 2, (h + 1) / 2));
+  const int margin = std::max(1, (h - diameter) / 4);
+  return {margin, (h - diameter) / 2, diameter, diameter};
+}
+
+QRect OptionButton::textRoom() const {
+  const QRect c = circle();
+  const int left = c.right() + 1 + std::max(2, c.width() / 3);
+  return {left, 0, std::max(0, width() - left), height()};
+}
+
+void OptionButton::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The circle's outline lies half a pixel inside its rectangle, so that it is drawn whole.
+  const QRectF c = QRectF(circle()).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.setPen(QPen(QColor(Qt::black), 1));
+  painter.setBrush(isDown() ? QColor(224, 224, 224) : QColor(Qt::white));
+  painter.drawEllipse(c);
+  if (isChecked()) {
+    const qreal dot = std::max<qreal>(1.5, c.width() / 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Qt::black));
+    painter.drawEllipse(c.center(), dot, dot);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QColor(Qt::black));
+  painter.setFont(font());
+  painter.drawText(textRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
 
 PlayerCountScreen::PlayerCountScreen(Program& program)
     : GameWindow(program,
@@ -26,7 +65,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   auto* group = new QButtonGroup(this);
   static constexpr const char* kNames[] = {"pl2", "pl3", "pl4"};
   for (int i = 0; i < 3; ++i) {
-    auto* option = new QRadioButton(texts::kOptions[i].shown(), area);
+    auto* option = new OptionButton(texts::kOptions[i].shown(), area);
     option->setObjectName(kNames[i]);
     place(option, twipsRect(4560, 3120 + 600 * i, 1215, 375), defaultFont());
     option->setAutoFillBackground(true);

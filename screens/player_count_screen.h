@@ -19,6 +19,23 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
+// An option button drawn whole at any size: its back filled in its palette's window colour, a
+// circle that grows and shrinks with the button's height inside that back, and the text beside
+// it in black. The whole back takes the click.
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+  // Where the circle is drawn, its outline included.
+  [[nodiscard]] QRect circle() const;
+  // Where the text starts and the room it has.
+  [[nodiscard]] QRect textRoom() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  [[nodiscard]] bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 class PlayerCountScreen : public GameWindow {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 
 #include "title_screen.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -12,8 +13,25 @@
 #include "program.h"
 #include "twips.h"
 
+// The homepage the build names (SNL_HOMEPAGE in CMake); none unless it is given.
+#ifndef SNL_HOMEPAGE
+#define SNL_HOMEPAGE ""
+#endif
+
 namespace snl::screens {
 namespace {
+
+// The shown address as a text of its own, made when the program is compiled.
+struct ShownHomepage {
+  char text[sizeof(SNL_HOMEPAGE)] = {};
+};
+constexpr ShownHomepage shownHomepage() {
+  ShownHomepage shown;
+  const std::string_view address = shownAddress(SNL_HOMEPAGE);
+  for (std::size_t i = 0; i < address.size(); ++i) shown.text[i] = address[i];
+  return shown;
+}
+constexpr ShownHomepage kShownHomepage = shownHomepage();
 
 QLabel* makeLabel(GameWindow& window, const char* name, const QString& text, const QRect& twips,
                   const QFont& font) {
@@ -24,6 +42,17 @@ QLabel* makeLabel(GameWindow& window, const char* name, const QString& text, con
 }
 
 }  // namespace
+
+const char* const kMakerAddress = kShownHomepage.text;
+
+QFont addressFont(const QString& address, int width) {
+  QFont font = largeFont(false, false);
+  const int smallest = defaultFont().pixelSize();
+  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(address) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
 
 void FaceButton::paintEvent(QPaintEvent* /*event*/) {
   // A flat face of exactly the palette's button colour: the style's gradients would pale it.
@@ -73,8 +102,9 @@ TitleScreen::TitleScreen(Program& program)
   makeLabel(*this, "Label1", texts::kMiniGames.shown(), twipsRect(4200, 5280, 1815, 255),
             defaultFont());
   makePicture(area, "Image1", "logo_small", 2880, 5520);
-  makeLabel(*this, "Label4", QString::fromLatin1(kMakerAddress), twipsRect(4080, 9120, 2415, 375),
-            largeFont(false, false));
+  const QString address = QString::fromUtf8(kMakerAddress);
+  makeLabel(*this, "Label4", address, twipsRect(4080, 9120, 2415, 375),
+            addressFont(address, px(2415)));
 
   timer_.setObjectName("Timer1");
   timer_.setInterval(500);

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <string_view>
 
 #include "game_window.h"
 
@@ -54,7 +55,62 @@ class TitleScreen : public GameWindow {
   QTimer timer_;
 };
 
-// The maker's web address, shown on the title screen.
-inline constexpr const char* kMakerAddress = "brindor.example";
+namespace detail {
+
+constexpr char lowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr bool startsWithNoCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (lowerAscii(text[i]) != start[i]) return false;
+  }
+  return true;
+}
+
+// Whether `host` is the domain `name` or lies under it.
+constexpr bool underDomain(std::string_view host, std::string_view name) {
+  if (host.size() < name.size()) return false;
+  const std::string_view tail = host.substr(host.size() - name.size());
+  if (!startsWithNoCase(tail, name)) return false;
+  return host.size() == name.size() || host[host.size() - name.size() - 1] == '.';
+}
+
+}  // namespace detail
+
+// The maker's web address as the title screen shows it, from a homepage such as the build is
+// configured with: as a player would type it, without its scheme and closing slash. Nothing
+// for no homepage, or for one under the names kept for examples and tests (example.com, .net
+// and .org; the top-level names example, test, invalid and localhost), which lead nowhere.
+constexpr std::string_view shownAddress(std::string_view homepage) {
+  std::string_view address = homepage;
+  while (!address.empty() && (address.front() == ' ' || address.front() == '\t')) {
+    address.remove_prefix(1);
+  }
+  while (!address.empty() && (address.back() == ' ' || address.back() == '\t')) {
+    address.remove_suffix(1);
+  }
+  for (std::string_view scheme : {"https://", "http://"}) {
+    if (detail::startsWithNoCase(address, scheme)) address.remove_prefix(scheme.size());
+  }
+  while (!address.empty() && address.back() == '/') address.remove_suffix(1);
+  std::string_view host = address.substr(0, address.find_first_of("/:?#"));
+  while (!host.empty() && host.back() == '.') host.remove_suffix(1);
+  if (host.empty()) return {};
+  for (std::string_view reserved :
+       {"example", "test", "invalid", "localhost", "example.com", "example.net", "example.org"}) {
+    if (detail::underDomain(host, reserved)) return {};
+  }
+  return address;
+}
+
+// The address the title screen shows: the homepage the build names, shown as above (empty
+// when there is none).
+extern const char* const kMakerAddress;
+
+// The title screen's font for the address: the enlarged regular font, smaller where the
+// address would not fit `width` pixels, down to the default font's size.
+QFont addressFont(const QString& address, int width);
 
 }  // namespace snl::screens
