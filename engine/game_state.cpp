@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "die.h"
 #include "translatable.h"
 
 namespace snl {
@@ -116,7 +117,7 @@ std::span<const std::string_view> fieldNames() {
 std::optional<std::string> brokenInvariant(const GameState& s) {
   if (s.dice < 1 || s.dice > 6) return "dice is " + digits(s.dice);
   if (s.phase < 0 || s.phase > 2) return "phase is " + digits(s.phase);
-  if (s.scnds < 0 || s.scnds > 10) return "scnds is " + digits(s.scnds);
+  if (s.scnds < 0 || s.scnds > kRollFrames) return "scnds is " + digits(s.scnds);
   if (s.pl != 0 && (s.pl < 2 || s.pl > 4)) return "pl is " + digits(s.pl);
 
   for (const Seat& seat : kSeats) {

@@ -68,7 +68,7 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
     t.board.clock += 250;  // the player reads for a while; the counter is stopped
     underBox = t.game.counter();
   };
-  for (int frame = 1; frame <= 10; ++frame) {
+  for (int frame = 1; frame <= kRollFrames; ++frame) {
     // Each frame is due a whole number of frames after the click; the machine delivers some of
     // them a little late, and the face is the one of the frame's due time.
     const std::int64_t due = 100 + frame * kRollFrameMs;
@@ -106,7 +106,7 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
       const int before = colour == Colour::red ? t.state().redplace : t.state().blueplace;
       const std::int64_t start = t.board.clock;
       t.game.rollClick();
-      for (int frame = 1; frame <= 10; ++frame) {
+      for (int frame = 1; frame <= kRollFrames; ++frame) {
         t.board.clock = std::max(t.board.clock, start + 1 + drawMs + frame * kRollFrameMs);
         t.game.rollitTick();
       }
@@ -119,13 +119,13 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
   }
 }
 
-TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
+TEST(Roll, ShowsItsFramesEachWithTheCounterFaceThenEnds) {
   Table t(2);
   t.game.begClick();
   t.game.rollClick();
   std::vector<int> expected;
   std::vector<int> shown;
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int frame = 0; frame < kRollFrames; ++frame) {
     for (int i = 0; i < frame % 4; ++i) t.game.timer2Tick();  // the counter runs between frames
     expected.push_back(t.state().dice);
     t.game.rollitTick();
@@ -137,11 +137,11 @@ TEST(Roll, ShowsTenFramesEachWithTheCounterFaceThenEnds) {
   EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
                           [](const std::string& m) { return m.rfind("You got a ", 0) == 0; }),
             1);
-  // A stray tick after the roll changes nothing: the next roll again takes ten frames.
+  // A stray tick after the roll changes nothing: the next roll again takes all its frames.
   t.game.rollitTick();
   EXPECT_EQ(t.state().scnds, 0);
   t.game.rollClick();
-  for (int frame = 0; frame < 9; ++frame) t.game.rollitTick();
+  for (int frame = 0; frame < kRollFrames - 1; ++frame) t.game.rollitTick();
   EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
   t.game.rollitTick();
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));

@@ -5,6 +5,7 @@
 #include "fake_board.h"
 
 #include "board_geometry.h"
+#include "die.h"
 
 namespace snl::testing {
 
@@ -65,8 +66,8 @@ void Table::counterTo(int value) {
 
 void Table::roll(int value) {
   game.rollClick();
-  for (int frame = 1; frame <= 10; ++frame) {
-    if (frame == 10) counterTo(value);
+  for (int frame = 1; frame <= kRollFrames; ++frame) {
+    if (frame == kRollFrames) counterTo(value);
     game.rollitTick();
   }
 }

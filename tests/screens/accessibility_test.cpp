@@ -12,6 +12,7 @@
 #include <random>
 
 #include "game_state.h"
+#include "die.h"
 #include "harness.h"
 #include "rule_table.h"
 
@@ -164,7 +165,7 @@ class Accessibility : public QObject {
       state.dice = die(rng);
       const int value = state.dice;
       roll->click();
-      for (int frame = 0; frame < 10; ++frame) game.tick(Timer::rollit);
+      for (int frame = 0; frame < kRollFrames; ++frame) game.tick(Timer::rollit);
       ++rolls;
       if (game.decisionPending()) game.tick(Timer::timcheck);
       // A ladder, snake or overshoot takes a tick more; an overshoot onto a snake one again.

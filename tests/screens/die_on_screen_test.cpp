@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "die.h"
 #include "harness.h"
 #include "pixels.h"
 #include "rule_table.h"
@@ -256,7 +257,7 @@ class DieOnScreen : public QObject {
     QStringList report;
     for (std::size_t r = 0; r < rolls.size(); ++r) {
       const std::vector<Frame>& frames = rolls[r];
-      QCOMPARE(frames.size(), std::size_t{10});
+      QCOMPARE(frames.size(), static_cast<std::size_t>(kRollFrames));
       bool successive = true;
       QString faces;
       for (std::size_t i = 0; i < frames.size(); ++i) {
