@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
+#include "rule_table.h"
 #include "twips.h"
 
 namespace snl::screens {
@@ -120,7 +121,9 @@ BoardScreen::BoardScreen(Program& program, int players)
       // due a frame from now, not from when this one was due.
       if (program_.ended()) return;
       if (which == Timer::rollit) raw->start();
+      ticking_.push_back(which);
       game_->tick(which);
+      ticking_.pop_back();
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
@@ -150,6 +153,30 @@ void BoardScreen::applyTimer(Timer t, bool restart) {
   } else if (restart || !qt.isActive()) {
     qt.start();
   }
+}
+
+std::vector<QRect> BoardScreen::keptClearOfBoxes() const {
+  const auto onScreen = [this](const QRect& r) {
+    return QRect(client()->mapToGlobal(r.topLeft()), r.size());
+  };
+  QRect die;
+  for (const QLabel* face : faces_) die |= face->geometry();
+  std::vector<QRect> keep{onScreen(die)};
+  if (ticking_.empty()) return keep;
+  for (const Seat& seat : seats()) {
+    if (seat.mover != ticking_.back()) continue;
+    keep.push_back(onScreen(piece(seat.piece)->geometry()));
+    const int place = game_->state().*seat.place;
+    if (place >= 1 && place <= kGoal) keep.push_back(onScreen(squareOnScreen(place)));
+  }
+  return keep;
+}
+
+QRect BoardScreen::squareOnScreen(int square) const {
+  const QRect anchor = anchors_[static_cast<std::size_t>(square - 1)]->geometry();
+  QSize largest = anchor.size();
+  for (const QLabel* p : pieces_) largest = largest.expandedTo(p->size());
+  return {anchor.topLeft(), largest};
 }
 
 void BoardScreen::Port::showMessage(std::string_view text) {

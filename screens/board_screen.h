@@ -14,9 +14,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game.h"
 #include "game_window.h"
+#include "message_box.h"
 #include "screen_port.h"
 
 namespace snl::testing {
@@ -25,7 +27,7 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-class BoardScreen : public GameWindow {
+class BoardScreen : public GameWindow, public BoxSurroundings {
   Q_OBJECT
 
  public:
@@ -33,6 +35,11 @@ class BoardScreen : public GameWindow {
   ~BoardScreen() override;
 
   void stopTimers() override;
+
+  // What a box of the board leaves whole: the die, and while a piece's mover shows a box (a
+  // ladder, a snake, an overshoot, the win), the square the piece stands on and the one it is
+  // going to.
+  [[nodiscard]] std::vector<QRect> keptClearOfBoxes() const override;
 
  private:
   // The engine's view of this screen: what the game may ask of it, and nothing more.
@@ -69,6 +76,8 @@ class BoardScreen : public GameWindow {
   void describeTurn();
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
+  // A square's place on the screen, as large as its anchor and a piece standing on it.
+  [[nodiscard]] QRect squareOnScreen(int square) const;
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
   // A timer's QTimer is active only while the timer runs and is not parked.
   void applyTimer(Timer t, bool restart);
@@ -82,6 +91,8 @@ class BoardScreen : public GameWindow {
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
+  // The timers whose handlers run now, the innermost last: a box opened by a tick belongs to it.
+  std::vector<Timer> ticking_;
   QElapsedTimer clock_;
   // Runs after a die face is shown: the tests' slow screen.
   std::function<void(int)> faceShown_;

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -32,6 +34,11 @@ class GameMessageBox : public QMessageBox {
   explicit GameMessageBox(QWidget* parent) : QMessageBox(parent) {
     setObjectName("message");
     setStandardButtons(QMessageBox::Ok);
+    // A title and a close button, and no minimise or maximise: minimising a box that a window
+    // waits on takes the window with it, and a box has nothing to maximise. Without the
+    // customise hint Qt asks the window manager for every function a dialog may have.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
   }
 
   void setUp(const QString& text, QMessageBox::Icon icon, const QString& title) {
@@ -52,9 +59,19 @@ class GameMessageBox : public QMessageBox {
  protected:
   // The box sizes and wraps itself for its text whenever it is shown or laid out anew; only then
   // is it widened, if need be, for its title.
+  // Its place is chosen then too: the show event comes before the window is mapped, so the
+  // window manager gets the place with the window.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
+    placeBesideWhatItReports();
+  }
+  void hideEvent(QHideEvent* event) override {
+    // The frame is known while the window is mapped: the next showing places the box with it.
+    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+      frame_ = windowHandle()->frameMargins();
+    }
+    QMessageBox::hideEvent(event);
   }
   bool event(QEvent* event) override {
     const bool handled = QMessageBox::event(event);
@@ -62,7 +79,20 @@ class GameMessageBox : public QMessageBox {
       case QEvent::LayoutRequest:
       case QEvent::FontChange:
       case QEvent::StyleChange:
-        if (isVisible()) widenForTitle();
+        if (isVisible()) {
+          const QSize before = size();
+          widenForTitle();
+          if (size() != before) placeBesideWhatItReports();
+        }
+        break;
+      case QEvent::Move:
+        // The window manager has framed the box: placed with a frame larger or smaller than
+        // the one it has, the box is placed again.
+        if (isVisible() && windowHandle() != nullptr &&
+            windowHandle()->frameMargins() != placedWith_ &&
+            !windowHandle()->frameMargins().isNull()) {
+          placeBesideWhatItReports();
+        }
         break;
       default:
         break;
@@ -84,6 +114,40 @@ class GameMessageBox : public QMessageBox {
   }
 
   static constexpr int kTitleRoom = 200;
+
+  // Opens the box beside what its window says it reports, clear of what it must not hide. A
+  // Wayland compositor places windows itself and ignores a place a program asks for.
+  void placeBesideWhatItReports() {
+    const auto* surroundings = dynamic_cast<const BoxSurroundings*>(parentWidget());
+    if (surroundings == nullptr || screen() == nullptr ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      return;
+    }
+    const std::vector<QRect> keep = surroundings->keptClearOfBoxes();
+    if (keep.empty()) return;
+    placedWith_ = assumedFrame();
+    const QScreen* on = parentWidget()->screen() != nullptr ? parentWidget()->screen() : screen();
+    // move() places the frame's corner; the window manager puts the frame there.
+    move(boxPlace(size().grownBy(placedWith_), on->availableGeometry(), keep));
+  }
+
+  // The frame the window manager draws around the box: the one it has, else the one it had when
+  // last shown, else one as large as its window's (a title bar at least as high as the window's).
+  [[nodiscard]] QMargins assumedFrame() const {
+    if (windowHandle() != nullptr && isVisible() && !windowHandle()->frameMargins().isNull()) {
+      return windowHandle()->frameMargins();
+    }
+    if (!frame_.isNull()) return frame_;
+    const QWindow* window =
+        parentWidget() != nullptr ? parentWidget()->window()->windowHandle() : nullptr;
+    const QMargins outer = window != nullptr ? window->frameMargins() : QMargins();
+    return {std::max(outer.left(), kBorder), std::max(outer.top(), kTitleBar),
+            std::max(outer.right(), kBorder), std::max(outer.bottom(), kBorder)};
+  }
+  static constexpr int kBorder = 4;
+  static constexpr int kTitleBar = 32;
+  QMargins frame_;
+  QMargins placedWith_;
 
   // On Wayland, Qt draws the title bar itself: the title in the application's font at 14 px,
   // placed as if it were as wide as in the application's own size and centred on the window,
@@ -108,7 +172,61 @@ GameMessageBox* boxFor(QWidget* parent) {
   return new GameMessageBox(parent);
 }
 
+// The distance between two rectangles, squared: 0 when they touch or overlap.
+qint64 gapSquared(const QRect& a, const QRect& b) {
+  const qint64 dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+  const qint64 dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+  return dx * dx + dy * dy;
+}
+
+qint64 area(const QRect& r) {
+  return r.isEmpty() ? 0 : qint64{r.width()} * r.height();
+}
+
 }  // namespace
+
+QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
+  if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
+  constexpr int kGap = 8;
+  const QRect& subject = keep.front();
+  // The places worth trying: beside each rectangle on each side, lined up with the subject's
+  // middle and edges, and against the edges of the screen. In this order, so that of places
+  // equally good the first is right of the subject, then left, then above and below it.
+  std::vector<int> xs{subject.right() + 1 + kGap, subject.left() - kGap - frame.width(),
+                      subject.center().x() - frame.width() / 2, subject.left(),
+                      subject.right() + 1 - frame.width()};
+  std::vector<int> ys{subject.center().y() - frame.height() / 2, subject.top(),
+                      subject.bottom() + 1 - frame.height(), subject.top() - kGap - frame.height(),
+                      subject.bottom() + 1 + kGap};
+  for (const QRect& r : keep) {
+    xs.insert(xs.end(), {r.right() + 1 + kGap, r.left() - kGap - frame.width()});
+    ys.insert(ys.end(), {r.bottom() + 1 + kGap, r.top() - kGap - frame.height()});
+  }
+  xs.insert(xs.end(), {available.left(), available.right() + 1 - frame.width()});
+  ys.insert(ys.end(), {available.top(), available.bottom() + 1 - frame.height()});
+
+  QPoint best;
+  qint64 bestHidden = -1;
+  qint64 bestGap = 0;
+  for (const int x : xs) {
+    for (const int y : ys) {
+      // On the screen: a box larger than the screen keeps its top left corner on it.
+      const QPoint at(
+          std::max(available.left(), std::min(x, available.right() + 1 - frame.width())),
+          std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height())));
+      const QRect box(at, frame);
+      qint64 hidden = 0;
+      for (const QRect& r : keep) hidden += area(box.intersected(r));
+      const qint64 gap = gapSquared(box, subject);
+      if (bestHidden < 0 || hidden < bestHidden || (hidden == bestHidden && gap < bestGap)) {
+        best = at;
+        bestHidden = hidden;
+        bestGap = gap;
+      }
+    }
+  }
+  return best;
+}
 
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                  const QString& title) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace snl::screens {
 
@@ -30,5 +32,24 @@ inline constexpr const char* kShowingProperty = "showing";
 
 // Called with each box once it is on screen; a test answers it (box->accept()) now or later.
 void setMessageObserver(std::function<void(QMessageBox*)> observer);
+
+// A window whose boxes open beside what they report instead of over its middle. Asked each time
+// one of its boxes is shown: rectangles in global coordinates that the box must leave whole, the
+// first of them what the box opens beside (the die).
+class BoxSurroundings {
+ public:
+  [[nodiscard]] virtual std::vector<QRect> keptClearOfBoxes() const = 0;
+
+ protected:
+  BoxSurroundings() = default;
+  ~BoxSurroundings() = default;
+  BoxSurroundings(const BoxSurroundings&) = default;
+  BoxSurroundings& operator=(const BoxSurroundings&) = default;
+};
+
+// Where a box whose frame is `frame` opens within `available`: beside the first rectangle of
+// `keep` and clear of all of them where there is room, else where it hides the least of them.
+// The top left corner of the frame, in the coordinates of `available` and `keep`.
+QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep);
 
 }  // namespace snl::screens
