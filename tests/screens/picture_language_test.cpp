@@ -159,7 +159,9 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
     if (shown != english) problems << QStringLiteral("%1 is not the English picture").arg(picture);
     return problems;
   }
-  // The lettering: nearest to this language's name of all names, and all but equal to it.
+  // The lettering: nearest to this language's name of all names, and all but equal to it (the
+  // fallback fonts of Chinese and Arabic antialias a glyph's edges a shade differently from one
+  // drawing to the next; another name, or another font, is a difference of whole units).
   double own = meanDifference(shown, reference(picture, device, want, language()), area);
   double nearestOther = meanDifference(shown, english, area);
   QString nearestName = QStringLiteral("the English");
@@ -175,7 +177,7 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   }
   qInfo("%s: %.2f from \"%s\", %.2f from the nearest other (%s)", picture, own, qPrintable(want),
         nearestOther, qPrintable(nearestName));
-  if (own > 0.01 || nearestOther < 2.0) {
+  if (own > 0.1 || nearestOther < 2.0) {
     problems << QStringLiteral("%1's lettering reads %2 from \"%3\" and %4 from %5")
                     .arg(picture)
                     .arg(own)

@@ -10,8 +10,10 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "title_screen.h"
@@ -128,7 +130,9 @@ QString boxProblem(QMessageBox* box) {
   const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());
   const QRect contents = label->contentsRect().translated(area.topLeft());
   const QFontMetrics metrics(label->font());
-  const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  // Aligned as drawn: a right-to-left label draws "left" text from the right.
+  const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
+                    (label->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect needed = metrics.boundingRect(contents, flags, label->text());
   if (!contents.adjusted(-1, -1, 1, 1).contains(needed)) {
     return name + QStringLiteral("the text needs %1 x %2 px, its label shows %3 x %4")
@@ -141,7 +145,15 @@ QString boxProblem(QMessageBox* box) {
   if (ink.isEmpty()) return name + QStringLiteral("nothing drawn");
   // The drawn text spans the text's whole width and every one of its lines.
   const int lines = qRound(needed.height() / double(metrics.lineSpacing()));
-  const bool wide = ink.left() <= needed.left() + 3 && ink.right() >= needed.right() - 4;
+  // Full-width punctuation (Chinese and Japanese) inks only part of its cell: a line that ends
+  // with one ends short of its advance.
+  static const QString kPartlyInked = QStringLiteral("\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1A\uFF1B"
+                                                     "\uFF09\u300D\u300F\uFF08\u300C\u300E");
+  const bool partly = std::any_of(kPartlyInked.begin(), kPartlyInked.end(),
+                                  [&](QChar c) { return label->text().contains(c); });
+  const int slack = partly ? metrics.horizontalAdvance(QChar(0x3002)) : 0;
+  const bool wide =
+      ink.left() <= needed.left() + 3 + slack && ink.right() >= needed.right() - 4 - slack;
   const bool tall = ink.height() >= (lines - 1) * metrics.lineSpacing() + metrics.ascent() / 2;
   const bool inside = needed.adjusted(-2, -2, 2, 2).contains(ink);
   if (!wide || !tall || !inside) {

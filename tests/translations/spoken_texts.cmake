@@ -7,10 +7,8 @@
 # preposition. The ".heard" run asks espeak-ng how it says each such word; without espeak-ng it
 # is skipped.
 find_program(SNL_PYTHON3 python3 REQUIRED)
-foreach(ts IN LISTS SNL_TS_FILES)
-  get_filename_component(name ${ts} NAME_WE)
-  string(REGEX MATCH "_(.+)$" language ${name})
-  set(language ${CMAKE_MATCH_1})
+foreach(language IN LISTS SNL_LANGUAGES)
+  set(ts ${PROJECT_SOURCE_DIR}/translations/snakes-and-ladders_${language}.ts)
   set(check ${SNL_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/spoken_texts.py ${ts}
             --rules ${PROJECT_SOURCE_DIR}/engine/rule_table.cpp)
   add_test(NAME translations.spoken_texts.${language} COMMAND ${check})
