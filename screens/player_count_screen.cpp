@@ -5,6 +5,7 @@
 #include "player_count_screen.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "board_screen.h"
@@ -20,13 +21,15 @@ QRect OptionButton::circle() const {
   const int h = height();
   const int diameter = std::max(3, std::min(h - 2, (h + 1) / 2));
   const int margin = std::max(1, (h - diameter) / 4);
-  return {margin, (h - diameter) / 2, diameter, diameter};
+  return QStyle::visualRect(layoutDirection(), rect(),
+                            QRect(margin, (h - diameter) / 2, diameter, diameter));
 }
 
 QRect OptionButton::textRoom() const {
-  const QRect c = circle();
+  const QRect c = QStyle::visualRect(layoutDirection(), rect(), circle());
   const int left = c.right() + 1 + std::max(2, c.width() / 3);
-  return {left, 0, std::max(0, width() - left), height()};
+  return QStyle::visualRect(layoutDirection(), rect(),
+                            QRect(left, 0, std::max(0, width() - left), height()));
 }
 
 void OptionButton::paintEvent(QPaintEvent* /*event*/) {
@@ -47,7 +50,10 @@ void OptionButton::paintEvent(QPaintEvent* /*event*/) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QColor(Qt::black));
   painter.setFont(font());
-  painter.drawText(textRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  painter.drawText(textRoom(),
+                   static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) |
+                       Qt::AlignVCenter | Qt::TextSingleLine,
+                   text());
 }
 
 PlayerCountScreen::PlayerCountScreen(Program& program)

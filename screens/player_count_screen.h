@@ -21,7 +21,8 @@ namespace snl::screens {
 
 // An option button drawn whole at any size: its back filled in its palette's window colour, a
 // circle that grows and shrinks with the button's height inside that back, and the text beside
-// it in black. The whole back takes the click.
+// it in black (mirrored where the language is written from the right). The whole back takes
+// the click.
 class OptionButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;

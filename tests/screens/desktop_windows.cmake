@@ -69,3 +69,8 @@ add_test(NAME screens.window_size_test.options.2x COMMAND window_size_test
          theOptionButtonsStayWhole)
 set_tests_properties(screens.window_size_test.options.2x PROPERTIES TIMEOUT 60 ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screen-2048x1536.json;QT_QPA_OFFSCREEN_NO_GLX=1;QT_SCALE_FACTOR=2;${SNL_ENGLISH}")
+
+# The maker's web address on the title screen, from the homepage the build names.
+snl_screen_test(maker_address_test)
+target_compile_definitions(maker_address_test PRIVATE "SNL_EXPECTED_HOMEPAGE=\"${SNL_HOMEPAGE}\"")
+set_tests_properties(screens.maker_address_test PROPERTIES TIMEOUT 60)
