@@ -270,17 +270,26 @@ class DieOnScreen : public QObject {
                                 : r > 0 ? rolls[r - 1].back().pips
                                         : firstFace;
         const bool unchanged = shownBefore == frames[i].pips;
-        const auto whileUp = [&](auto p) { return p.ms >= frames[i].ms && p.ms <= replaced; };
         const bool painted = std::any_of(watch.paints.begin(), watch.paints.end(), [&](auto p) {
-          return p.pips == frames[i].pips && whileUp(p);
+          return p.pips == frames[i].pips && p.ms >= frames[i].ms && p.ms <= replaced;
         });
-        const bool merged = std::none_of(watch.paints.begin(), watch.paints.end(), whileUp);
-        QVERIFY2(painted || unchanged || merged,
-                 qPrintable(QStringLiteral("roll %1, frame %2 (face %3) was never painted, though "
-                                           "the die was painted while it was up")
-                                .arg(r + 1)
-                                .arg(i + 1)
-                                .arg(frames[i].pips)));
+        // Another face painted while this one was up, in the milliseconds between its showing
+        // and its replacement (a paint in the same millisecond as either may be the neighbour's).
+        const auto other = std::find_if(watch.paints.begin(), watch.paints.end(), [&](auto p) {
+          return p.pips != frames[i].pips && p.ms > frames[i].ms && p.ms < replaced;
+        });
+        const bool merged = other == watch.paints.end();
+        if (!painted && !unchanged && !merged) {
+          QFAIL(qPrintable(QStringLiteral("roll %1, frame %2 (face %3, up from %4 to %5 ms) was "
+                                          "never painted, but face %6 was, at %7 ms")
+                               .arg(r + 1)
+                               .arg(i + 1)
+                               .arg(frames[i].pips)
+                               .arg(frames[i].ms)
+                               .arg(replaced)
+                               .arg(other->pips)
+                               .arg(other->ms)));
+        }
         ++frameCount;
         if (!painted && !unchanged) ++mergedCount;
         if (i + 1 < frames.size()) {
