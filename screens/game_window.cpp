@@ -211,21 +211,29 @@ QSize GameWindow::minimumClientSize() const {
 
 void GameWindow::fitToScreen() {
   setMinimumSize(withMenuBar(minimumClientSize()));
-  if (!isVisible()) resize(withMenuBar(normalClientSize()));
+  if (!isVisible()) {
+    requestedClient_ = normalClientSize();
+    resize(withMenuBar(requestedClient_));
+  }
 }
 
 void GameWindow::keepOnWorkArea() {
   if (!isVisible() || windowState() != Qt::WindowNoState) return;
   setMinimumSize(withMenuBar(minimumClientSize()));
+  // The size asked for before the window was first shown allowed for a frame not yet known;
+  // now that it is, a window the player has not resized takes the size meant for it.
+  QSize client = client_->size();
+  if (client == requestedClient_) client = requestedClient_ = normalClientSize();
   const QRect work = screen()->availableGeometry();
   const QRect frame = frameGeometry();
-  if (work.contains(frame)) return;
   const QSize margins = frame.size() - size();
-  const QSize size = this->size().boundedTo(work.size() - margins).expandedTo(minimumSize());
-  resize(size);
+  const QSize size = withMenuBar(client).boundedTo(work.size() - margins).expandedTo(minimumSize());
   const QSize outer = size + margins;
-  move(std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - outer.width())),
-       std::clamp(frame.y(), work.top(), std::max(work.top(), work.bottom() + 1 - outer.height())));
+  const QPoint at(
+      std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - outer.width())),
+      std::clamp(frame.y(), work.top(), std::max(work.top(), work.bottom() + 1 - outer.height())));
+  if (size != this->size()) resize(size);
+  if (at != frame.topLeft()) move(at);
 }
 
 void GameWindow::changeEvent(QEvent* event) {

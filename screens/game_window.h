@@ -135,7 +135,7 @@ class GameWindow : public QMainWindow {
   // The window's sizes for the screen it is on: its least size and, while it is hidden, the
   // size it has when not maximised.
   void fitToScreen();
-  // Shrinks and moves a window that is not maximised into its screen's work area.
+  // Gives a window just restored the size meant for it, within its screen's work area.
   void keepOnWorkArea();
   [[nodiscard]] QSize withMenuBar(QSize client) const;
   void layOut(Placed& placed) const;
@@ -145,7 +145,8 @@ class GameWindow : public QMainWindow {
   QWidget* client_;
   FocusFrame* focusFrame_;
   QAction* command_;
-  QSize rulesClient_;  // the client size the rules give the window when restored
+  QSize rulesClient_;      // the client size the rules give the window when restored
+  QSize requestedClient_;  // the client size asked for when not maximised
   Text farewellTitle_;
   std::vector<Placed> placed_;
   std::optional<QFont> sceneFont_;

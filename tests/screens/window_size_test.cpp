@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A window no longer maximised can be read: on a real desktop (Xvfb with openbox), each game
-// window, maximised, is restored by a double click on its title bar, as a player does, and
-// shows its scene at the rules' size where the work area holds it, else as large as fits, its
-// texts drawn at a readable height; shrunk by the window manager, it stops at the readable
-// size. And the option buttons are drawn whole, their circles inside their backs and clear of
-// their texts, at the smallest size a window allows and at twice the pixels.
+// window (the intro, the title, the player count, the board), maximised, is restored by a double
+// click on its title bar, as a player does, and shows its scene at the rules' size where the work
+// area holds it, else as large as fits, its texts drawn at a readable height; shrunk by the window
+// manager, it stops at the readable size. And the option buttons are drawn whole, their circles
+// inside their backs and clear of their texts, at the smallest size a window allows and at twice
+// the pixels.
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
@@ -138,11 +139,13 @@ class WindowSize : public QObject {
     if (!onDesktop()) QSKIP("needs a window manager (scripts/with-desktop.sh)");
     Answerer answerer;
     screens::Program program;
-    screens::TitleScreen* title = skipIntro(program);
-    QVERIFY(title != nullptr);
-    const QRect work = title->screen()->availableGeometry();
+    program.start();
+    screens::IntroScreen* intro = program.intro();
+    QVERIFY(intro != nullptr);
+    timerOf(*intro).stop();  // the intro stays up while it is looked at
+    const QRect work = intro->screen()->availableGeometry();
     qInfo("work area %s, %g device pixels a pixel", qPrintable(rectText(work)),
-          title->devicePixelRatioF());
+          intro->devicePixelRatioF());
     QStringList problems;
     const auto check = [&](screens::GameWindow* window, std::initializer_list<const char*> texts) {
       const QString name = window->objectName() + QStringLiteral(": ");
@@ -209,6 +212,10 @@ class WindowSize : public QObject {
                                .arg(window->scale().factor());
       }
     };
+    check(intro, {});
+    intro->command()->trigger();
+    screens::TitleScreen* title = program.title();
+    QVERIFY(title != nullptr);
     timerOf(*title).stop();
     check(title, {"Label2", "Label1"});
     auto* count = play(program);
