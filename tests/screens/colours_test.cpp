@@ -103,6 +103,9 @@ Screens grabScreens(Answerer& answerer) {
   expect(p, distance(pixelAt(out.title, {2, 2}), kGreen) <= 3, QStringLiteral("title: back"));
   expectLook(p, out.title, find(title, "lab"), kGreen, kBlue);
   for (const char* name : {"Label2", "Label3", "Label1", "Label4"}) {
+    // The maker's address is empty in a build without a homepage: no text to look at.
+    const auto* label = qobject_cast<const QLabel*>(find(title, name));
+    if (label != nullptr && label->text().isEmpty()) continue;
     expectLook(p, out.title, find(title, name), kGreen, kBlack);
   }
   expectLook(p, out.title, find(title, "com"), kBlue, Qt::white);

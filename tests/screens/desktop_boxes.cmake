@@ -34,3 +34,20 @@ foreach(case IN ITEMS 1024x600 1366x768-32 1920x1080 2560x1440@2)
     TIMEOUT 120
     ENVIRONMENT "${environment}")
 endforeach()
+
+# No key lost after a box: Enter closes a box and a space follows at once, typed on the real
+# keyboard of an X server under openbox, and of weston (wayland_keys_test.sh; skipped where
+# weston cannot run).
+add_executable(box_keys_test box_keys_test.cpp)
+target_link_libraries(box_keys_test PRIVATE snl_screen_harness snl_options)
+add_test(NAME screens.box_keys_test.x11
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:box_keys_test>)
+set_tests_properties(screens.box_keys_test.x11 PROPERTIES
+  TIMEOUT 120
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;${SNL_ENGLISH}")
+add_test(NAME screens.box_keys_test.wayland
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_keys_test.sh $<TARGET_FILE:box_keys_test>)
+set_tests_properties(screens.box_keys_test.wayland PROPERTIES
+  TIMEOUT 120
+  SKIP_RETURN_CODE 77
+  ENVIRONMENT "${SNL_ENGLISH}")

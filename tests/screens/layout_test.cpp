@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "board_geometry.h"
+#include "focus_frame.h"
 #include "harness.h"
 #include "pixels.h"
 #include "twips.h"
@@ -157,10 +158,17 @@ class Layout : public QObject {
     QCOMPARE(action->text(), command);
     QCOMPARE(action->objectName(), commandName);
     QCOMPARE(action->shortcut(), key);
-    // The client area the window had before it was maximised.
+    // The client area the window had before it was maximised: the rules' size where it holds
+    // the scene, else the whole scene at its own size with a margin for the focus frame.
     const QSize restoredClient =
         window->normalGeometry().size() - QSize(0, window->menuBar()->sizeHint().height());
-    QCOMPARE(restoredClient, restored);
+    const QSize scene = window->sceneSize();
+    if (restored.width() >= scene.width() && restored.height() >= scene.height()) {
+      QCOMPARE(restoredClient, restored);
+    } else {
+      const int margin = screens::FocusFrame::kInnerWidth + screens::FocusFrame::kOuterWidth + 1;
+      QCOMPARE(restoredClient, scene + QSize(margin, margin));
+    }
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     QCOMPARE(screens::toBgr(window->client()->palette().color(QPalette::Window)), back);
   }

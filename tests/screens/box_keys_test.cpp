@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// No key lost after a box: a player closes "You got a N" with Enter and presses the space bar
+// as soon as the box is gone, as the next player does to roll; the space reaches a button of the
+// board, on a real
+// display whose keyboard the keys come through (an X server, or a Wayland compositor run on
+// one: wayland_keys_test.sh). The keys are typed with xdotool on the X display that
+// SNL_KEYS_DISPLAY names, or DISPLAY.
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QPushButton>
+
+#include "harness.h"
+
+using namespace snl;
+using namespace snl::testing;
+
+namespace {
+
+// Notes every press of the space bar that reaches a button of `window`.
+class SpaceWatch : public QObject {
+ public:
+  explicit SpaceWatch(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~SpaceWatch() override { qApp->removeEventFilter(this); }
+  SpaceWatch(const SpaceWatch&) = delete;
+  SpaceWatch& operator=(const SpaceWatch&) = delete;
+  int atButtons = 0;
+  int released = 0;
+  QStringList elsewhere;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat() && watched->isWidgetType()) {
+      if (!press) {
+        ++released;
+      } else if (qobject_cast<QAbstractButton*>(watched) != nullptr &&
+                 static_cast<QWidget*>(watched)->window() == window_) {
+        ++atButtons;
+      } else {
+        // Where the focus was, for the report.
+        const QWidget* focus = window_->focusWidget();
+        elsewhere << QStringLiteral("%1, the board's focus on %2, %3 active, roll %4")
+                         .arg(watched->objectName(),
+                              focus != nullptr ? focus->objectName() : QStringLiteral("nothing"),
+                              QApplication::activeWindow() != nullptr
+                                  ? QApplication::activeWindow()->objectName()
+                                  : QStringLiteral("no window"),
+                              find<QWidget>(window_, "roll")->isEnabled()
+                                  ? QStringLiteral("enabled")
+                                  : QStringLiteral("disabled"));
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+bool type(const QStringList& keys) {
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString display = qEnvironmentVariable("SNL_KEYS_DISPLAY");
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"),
+                                                       QStringLiteral("--delay"),
+                                                       QStringLiteral("10")} +
+                                               keys);
+  return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+}
+
+}  // namespace
+
+class BoxKeys : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { settleAfterEnd(); }
+
+  // Four times: Enter closes "You got a N", and a space follows as soon as the box is gone and
+  // "Roll the Die!" can be pressed; the space reaches a button of the board and rolls for the
+  // next colour. In the contest for the order the next colour's button is enabled as the box
+  // closes; in the race the piece moves first.
+  void aKeyPressedAsABoxClosesIsNotLost() {
+    Answerer answerer;
+    AtBoard at(4, answerer);
+    QVERIFY(at.board != nullptr);
+    answerer.answer = false;
+    SpaceWatch spaces(at.board);
+    auto* roll = find<QPushButton>(at.board, "roll");
+    int typed = 0;
+    bool typingFailed = false;
+    QPointer<QMessageBox> endOfRoll;
+    bool enterTyped = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (endOfRoll && endOfRoll->isVisible()) {
+        // Once the box holds the keyboard (the display gave it the focus), Enter.
+        if (!enterTyped && QApplication::activeWindow() == endOfRoll.data() &&
+            QApplication::focusWidget() == endOfRoll->button(QMessageBox::Ok)) {
+          enterTyped = true;
+          typingFailed = typingFailed || !type({QStringLiteral("Return")});
+        }
+        return;
+      }
+      if (!enterTyped || screens::openMessageBoxes() > 0 || !roll->isEnabled()) return;
+      endOfRoll.clear();
+      enterTyped = false;
+      ++typed;
+      typingFailed = typingFailed || !type({QStringLiteral("space")});
+    });
+    answerer.whileOpen = [&](QMessageBox* box) {
+      if (box->text().startsWith(QStringLiteral("You got a ")) && typed < 4 && !enterTyped) {
+        endOfRoll = box;
+      } else {
+        QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+      }
+    };
+    poll.start();
+    QTest::mouseClick(find<QPushButton>(at.board, "beg"), Qt::LeftButton);
+    QVERIFY(waitFor([&] { return roll->isEnabled(); }, 30000));
+    QTest::mouseClick(roll, Qt::LeftButton);
+    for (int key = 1; key <= 4; ++key) {
+      const bool letGo =
+          waitFor([&] { return typingFailed || (typed >= key && spaces.released >= key); }, 30000);
+      QVERIFY2(!typingFailed, "xdotool could not type");
+      QVERIFY2(letGo, qPrintable(QStringLiteral("space %1 was not typed or not let go").arg(key)));
+      QVERIFY2(spaces.atButtons >= key,
+               qPrintable(QStringLiteral("the space typed after Enter on box %1 was lost%2")
+                              .arg(key)
+                              .arg(spaces.elsewhere.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral(" (it reached %1)")
+                                             .arg(spaces.elsewhere.join(' ')))));
+    }
+    poll.stop();
+    at.program.end();
+  }
+};
+
+SNL_SCREEN_TEST_MAIN(BoxKeys)
+#include "box_keys_test.moc"
