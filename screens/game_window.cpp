@@ -306,9 +306,9 @@ void GameWindow::enter() {
 }
 
 void GameWindow::onCommand() {
-  // Once the player chooses to leave, no roll, move or message may follow: the timers stop
-  // before the farewell opens, and the program ends when it is closed.
-  program_.stopTimers();
+  // Once the player chooses to leave, no roll, move or message may follow: the board's timers
+  // stop before the farewell opens, and the program ends when it is closed.
+  program_.stopTheGame();
   showMessage(this, texts::kFarewell.shown(), QMessageBox::NoIcon, farewellTitle_.shown());
   program_.end();
 }

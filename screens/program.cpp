@@ -42,18 +42,18 @@ BoardScreen& Program::createBoard(int players) {
   return *board_;
 }
 
-void Program::stopTimers() {
-  for (GameWindow* window : windows()) {
-    if (window != nullptr) window->stopTimers();
-  }
+void Program::stopTheGame() {
+  if (board_) board_->stopTimers();
 }
 
 void Program::end() {
   if (ended_) return;
   ended_ = true;
-  stopTimers();
   for (GameWindow* window : windows()) {
-    if (window != nullptr) window->hide();
+    if (window != nullptr) {
+      window->stopTimers();
+      window->hide();
+    }
   }
   emit finished();
   // Leaves the main loop and every nested one (an open box's); handlers that resume find the

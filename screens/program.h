@@ -33,8 +33,9 @@ class Program : public QObject {
   // The player count's first write creates the board screen, hidden, with its timers running.
   BoardScreen& createBoard(int players);
 
-  // Stops the timers of every window (the farewell is the last thing the game shows).
-  void stopTimers();
+  // Stops the board's timers: once the player chooses to leave, no roll, move or box of the
+  // game follows. The title's and the question's blinking go on under the farewell.
+  void stopTheGame();
   // Ends the program at once: every timer stops, every window goes, the event loops end, and
   // no handler of any screen acts afterwards.
   void end();

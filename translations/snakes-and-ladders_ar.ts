@@ -24,7 +24,7 @@
     <message>
         <source>Begin the contest that decides who plays first</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Let&apos;s Start!&quot;.</extracomment>
-        <translation>رمي النرد لتحديد من يلعب أولا</translation>
+        <translation>رمي النرد لتحديد مَن يلعب أولًا</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
@@ -64,7 +64,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>النرد يظهر %1</translation>
+        <translation>النرد يُظهر %1</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -129,7 +129,7 @@
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>في اللوحة 100 مربع في صفوف من عشرة. المربع 1 في أسفل اليسار، وكل صف يسير عكس الصف الذي تحته، والمربع 100 في أعلى اليسار. السلالم تصعد %1. الثعابين تنزل %2. الهدف هو المربع 100. ومن تتجاوزه رميته يرجع بقدر ما تجاوزه من مربعات.</translation>
+        <translation>في اللوحة 100 مربع، عشرة في كل صف. المربع 1 في أسفل اليسار، ويسير كل صف عكس الصف الذي تحته، والمربع 100 في أعلى اليسار. السلالم تصعد %1. الثعابين تنزل %2. الهدف هو المربع 100. وإذا تجاوزته الرمية، عادت القطعة إلى الوراء بعدد المربعات الزائدة.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Extra Qt plugin to load.</source>
-        <translation>ملحق Qt إضافي للتحميل.</translation>
+        <translation>ملحق Qt إضافي يُراد تحميله.</translation>
     </message>
     <message>
         <source>geometry</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Lay out from right to left.</source>
-        <translation>التخطيط من اليمين إلى اليسار.</translation>
+        <translation>تخطيط الواجهة من اليمين إلى اليسار.</translation>
     </message>
     <message>
         <source>session</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>X11: the instance name of the window class.</source>
-        <translation>X11: اسم نسخة صنف النافذة.</translation>
+        <translation>X11: اسم المثيل في صنف النافذة.</translation>
     </message>
     <message>
         <source>id</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>X11: grab even when running under a debugger.</source>
-        <translation>X11: الاستحواذ حتى عند التشغيل تحت منقّح.</translation>
+        <translation>X11: الاستحواذ حتى عند التشغيل في مصحّح أخطاء.</translation>
     </message>
     <message>
         <source>A board game of snakes and ladders for two to four players.</source>
@@ -415,7 +415,7 @@
     <message>
         <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <extracomment>The box after &quot;Let&apos;s Start!&quot;: each colour rolls once to decide the order of play, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>حسنا، لنبدأ! علينا أولا أن نقرر من يبدأ اللعب. الأحمر يرمي أولا.</translation>
+        <translation>حسنًا، لنبدأ! علينا أولًا أن نقرر مَن يبدأ اللعب. الأحمر يرمي أولًا.</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
@@ -435,7 +435,7 @@
     <message>
         <source>You passed the goal,you must go back some squares now</source>
         <extracomment>A box when a roll takes a piece past square 100: it goes back as many squares as it went past. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>تجاوزت الهدف، عليك الآن أن ترجع بعض المربعات.</translation>
+        <translation>تجاوزت الهدف، عليك الآن أن ترجِع بضعة مربعات إلى الوراء.</translation>
     </message>
     <message>
         <source>Yeah!Red has won this game!Congratulations!</source>
@@ -525,7 +525,7 @@
         <source>How many players are they gonna play?</source>
         <extracomment>The player-count screen&apos;s question, above the choices &quot;2 Players&quot; to &quot;4 Players&quot;. A screen reader reads it with the screen&apos;s other texts.</extracomment>
         <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>كم لاعبا سيلعب؟</translation>
+        <translation>كَم لاعبًا سيلعب؟</translation>
     </message>
     <message>
         <source>2 Players</source>
@@ -549,7 +549,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>لا ننصح باللعب بأربعة لاعبين، فاحتمال التعادل كبير عند تحديد من يبدأ. وعند التعادل يعيد جميع اللاعبين الرمي، لا المتعادلون وحدهم. نعتذر عن الإزعاج. ولا تنقروا أي زر عدة مرات، فقد تتعطل اللعبة.</translation>
+        <translation>لا ننصح باللعب بأربعة لاعبين، فاحتمال التعادل كبير عند تحديد مَن يبدأ. وعند التعادل يعيد جميع اللاعبين الرمي، لا المتعادلون وحدهم. نعتذر عن الإزعاج. ولا تنقروا أي زر عدة مرات، فقد تتعطل اللعبة.</translation>
     </message>
     <message>
         <source>Confirm</source>

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <random>
 
-#include "game_state.h"
 #include "die.h"
+#include "game_state.h"
 #include "harness.h"
 #include "rule_table.h"
 

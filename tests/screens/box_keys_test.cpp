@@ -69,10 +69,9 @@ bool type(const QStringList& keys) {
   const QString display = qEnvironmentVariable("SNL_KEYS_DISPLAY");
   if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
   xdotool.setProcessEnvironment(environment);
-  xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"),
-                                                       QStringLiteral("--delay"),
-                                                       QStringLiteral("10")} +
-                                               keys);
+  xdotool.start(
+      QStringLiteral("xdotool"),
+      QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")} + keys);
   return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
 }
 
@@ -133,13 +132,14 @@ class BoxKeys : public QObject {
           waitFor([&] { return typingFailed || (typed >= key && spaces.released >= key); }, 30000);
       QVERIFY2(!typingFailed, "xdotool could not type");
       QVERIFY2(letGo, qPrintable(QStringLiteral("space %1 was not typed or not let go").arg(key)));
-      QVERIFY2(spaces.atButtons >= key,
-               qPrintable(QStringLiteral("the space typed after Enter on box %1 was lost%2")
-                              .arg(key)
-                              .arg(spaces.elsewhere.isEmpty()
-                                       ? QString()
-                                       : QStringLiteral(" (it reached %1)")
-                                             .arg(spaces.elsewhere.join(' ')))));
+      QVERIFY2(
+          spaces.atButtons >= key,
+          qPrintable(
+              QStringLiteral("the space typed after Enter on box %1 was lost%2")
+                  .arg(key)
+                  .arg(spaces.elsewhere.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" (it reached %1)").arg(spaces.elsewhere.join(' ')))));
     }
     poll.stop();
     at.program.end();

@@ -196,6 +196,38 @@ class Boxes : public QObject {
     QCOMPARE(stateOf(*at.board).redstart, 0);  // the roll was never applied
   }
 
+  // Exit on the title or the player count: under the farewell the title's button and the
+  // question go on blinking, as under every box (the board's timers stop: nothing of the game
+  // moves on behind the farewell, as the test above shows).
+  void theTitleAndTheQuestionBlinkUnderTheFarewell() {
+    for (int screen = 0; screen < 2; ++screen) {
+      Answerer answerer;
+      answerer.delayMs = 1600;  // the farewell stays open for three blinks and more
+      screens::Program program;
+      screens::GameWindow* window = skipIntro(program);
+      if (screen == 1) window = play(program);
+      QVERIFY(window != nullptr);
+      QWidget* blinking = find(window, screen == 0 ? "com" : "lbl");
+      std::set<QByteArray> drawn;
+      QTimer look;
+      look.setInterval(100);
+      connect(&look, &QTimer::timeout, window, [&] {
+        if (screens::openMessageBoxes() == 0) return;
+        const QImage image = blinking->grab().toImage();
+        drawn.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
+                                static_cast<qsizetype>(image.sizeInBytes())));
+      });
+      look.start();
+      window->command()->trigger();
+      look.stop();
+      QVERIFY(program.ended());
+      QVERIFY2(drawn.size() >= 2,
+               qPrintable(QStringLiteral("%1 drawn alike all through the farewell")
+                              .arg(blinking->objectName())));
+      settleAfterEnd();
+    }
+  }
+
  private:
   // Answers every box of one program, recording it and what is wrong with its picture.
   std::unique_ptr<Answerer> answering() {

@@ -306,10 +306,10 @@ class DieOnScreen : public QObject {
     }
     qInfo("faces of each roll: %s; %d of %d frames merged with the next one's paint",
           qPrintable(report.join(QLatin1Char(' '))), mergedCount, frameCount);
-    QVERIFY2(mergedCount * 2 <= frameCount,
-             qPrintable(QStringLiteral("%1 of %2 frames were never painted")
-                            .arg(mergedCount)
-                            .arg(frameCount)));
+    QVERIFY2(
+        mergedCount * 2 <= frameCount,
+        qPrintable(
+            QStringLiteral("%1 of %2 frames were never painted").arg(mergedCount).arg(frameCount)));
     QVERIFY2(oneByOne * 10 >= static_cast<int>(rolls.size()) * 9,
              qPrintable(report.join(QLatin1Char(' '))));
     at.program.end();

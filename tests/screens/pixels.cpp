@@ -147,8 +147,9 @@ QString boxProblem(QMessageBox* box) {
   const int lines = qRound(needed.height() / double(metrics.lineSpacing()));
   // Full-width punctuation (Chinese and Japanese) inks only part of its cell: a line that ends
   // with one ends short of its advance.
-  static const QString kPartlyInked = QStringLiteral("\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1A\uFF1B"
-                                                     "\uFF09\u300D\u300F\uFF08\u300C\u300E");
+  static const QString kPartlyInked = QStringLiteral(
+      "\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1A\uFF1B"
+      "\uFF09\u300D\u300F\uFF08\u300C\u300E");
   const bool partly = std::any_of(kPartlyInked.begin(), kPartlyInked.end(),
                                   [&](QChar c) { return label->text().contains(c); });
   const int slack = partly ? metrics.horizontalAdvance(QChar(0x3002)) : 0;

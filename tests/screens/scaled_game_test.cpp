@@ -249,8 +249,14 @@ class ScaledGame : public QObject {
          {Step{"to the netbook", 1, false}, Step{"restored", 1, true},
           Step{"to a screen of twice the pixels", 2, false}, Step{"back", 0, false}}) {
       if (step.restore) {
+        // Restored, the window takes the largest size the netbook's work area holds.
+        const QSize maximised = board->client()->size();
         board->showNormal();
-        QVERIFY(waitFor([&] { return board->client()->height() < 300; }));
+        QVERIFY(waitFor([&] {
+          return !(board->windowState() & Qt::WindowMaximized) &&
+                 board->client()->height() <= maximised.height() &&
+                 board->client()->width() <= maximised.width();
+        }));
       } else {
         QVERIFY2(moveTo(board, screens[step.screen]), step.what);
       }
