@@ -24,37 +24,37 @@
     <message>
         <source>Begin the contest that decides who plays first</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Let&apos;s Start!&quot;.</extracomment>
-        <translation>先に遊ぶ人をサイコロで決める</translation>
+        <translation>あそぶ じゅんばんを サイコロで きめる</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
-        <translation>番の人はサイコロを振ってね</translation>
+        <translation>ばんの ひと、サイコロを ふってね</translation>
     </message>
     <message>
         <source>The board</source>
         <extracomment>Never shown: a screen reader&apos;s name for the board picture. Its description follows: &quot;100 squares in rows of ten...&quot;.</extracomment>
-        <translation>ゲーム盤</translation>
+        <translation>ゲームばん</translation>
     </message>
     <message>
         <source>red piece</source>
         <extracomment>Never shown: a screen reader&apos;s name for the red piece on the board. Its description follows: &quot;red piece, at the start&quot; or &quot;red piece, on square 31&quot;.</extracomment>
-        <translation>赤のコマ</translation>
+        <translation>あかの コマ</translation>
     </message>
     <message>
         <source>blue piece</source>
         <extracomment>Never shown: the blue piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
-        <translation>青のコマ</translation>
+        <translation>あおの コマ</translation>
     </message>
     <message>
         <source>yellow piece</source>
         <extracomment>Never shown: the yellow piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
-        <translation>黄のコマ</translation>
+        <translation>きいろの コマ</translation>
     </message>
     <message>
         <source>green piece</source>
         <extracomment>Never shown: the green piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
-        <translation>緑のコマ</translation>
+        <translation>みどりの コマ</translation>
     </message>
     <message>
         <source>Die</source>
@@ -64,57 +64,57 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>サイコロの目は%1</translation>
+        <translation>%1の め</translation>
     </message>
     <message>
         <source>at the start</source>
         <extracomment>Never shown: a piece&apos;s description before its first move, heard after its name: &quot;red piece, at the start&quot;.</extracomment>
-        <translation>スタート地点</translation>
+        <translation>スタートちてん</translation>
     </message>
     <message>
         <source>on square %1</source>
         <extracomment>Never shown: a piece&apos;s description, heard after its name: &quot;red piece, on square 31&quot;. %1 is the square, 1 to 100.</extracomment>
-        <translation>%1マス目</translation>
+        <translation>%1マスめ</translation>
     </message>
     <message>
         <source>Roll the die for Red</source>
         <extracomment>Never shown: the description of the button &quot;Roll the Die!&quot;, heard after it when Red is on turn. After a move it follows the moved piece&apos;s square, as one description: &quot;Blue is on square 31. Roll the die for Red&quot;. Say it as an instruction to Red, the player on turn, so that it is not heard as narration of the sentence before it.</extracomment>
-        <translation>赤の番、サイコロを振ってね</translation>
+        <translation>あかの ばん、サイコロを ふってね</translation>
     </message>
     <message>
         <source>Roll the die for Blue</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Blue on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. An instruction to Blue, not narration.</extracomment>
-        <translation>青の番、サイコロを振ってね</translation>
+        <translation>あおの ばん、サイコロを ふってね</translation>
     </message>
     <message>
         <source>Roll the die for Yellow</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Yellow on turn: &quot;Blue is on square 31. Roll the die for Yellow&quot;. An instruction to Yellow, not narration.</extracomment>
-        <translation>黄の番、サイコロを振ってね</translation>
+        <translation>きいろの ばん、サイコロを ふってね</translation>
     </message>
     <message>
         <source>Roll the die for Green</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Green on turn: &quot;Yellow is on square 31. Roll the die for Green&quot;. An instruction to Green, not narration.</extracomment>
-        <translation>緑の番、サイコロを振ってね</translation>
+        <translation>みどりの ばん、サイコロを ふってね</translation>
     </message>
     <message>
         <source>Red is on square %1.</source>
         <extracomment>Never shown: the start of the description of the button &quot;Roll the Die!&quot; after Red&apos;s piece moved. %1 is its square, 1 to 100. It is followed by a blank and the colour now on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. Keep the full stop.</extracomment>
-        <translation>赤は%1マス目にいます。</translation>
+        <translation>あかが %1マスめに います。</translation>
     </message>
     <message>
         <source>Blue is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Blue&apos;s move: &quot;Blue is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>青は%1マス目にいます。</translation>
+        <translation>あおが %1マスめに います。</translation>
     </message>
     <message>
         <source>Yellow is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Yellow&apos;s move: &quot;Yellow is on square 31. Roll the die for Green&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>黄は%1マス目にいます。</translation>
+        <translation>きいろが %1マスめに います。</translation>
     </message>
     <message>
         <source>Green is on square %1.</source>
         <extracomment>Never shown: as &quot;Red is on square %1.&quot;, after Green&apos;s move: &quot;Green is on square 31. Roll the die for Red&quot;. %1 is the square. Keep the full stop.</extracomment>
-        <translation>緑は%1マス目にいます。</translation>
+        <translation>みどりが %1マスめに います。</translation>
     </message>
     <message>
         <source>, </source>
@@ -124,17 +124,17 @@
     <message>
         <source>%1 players</source>
         <extracomment>Never shown: what a screen reader says for the number drawn beside &quot;Players:&quot;. %1 is the number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.</extracomment>
-        <translation>人数は%1人</translation>
+        <translation>にんずう %1</translation>
     </message>
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>ゲーム盤には100のマスが10マスずつ10段に並んでいます。1マス目は左下で、段ごとに進む向きが逆になり、100マス目は左上です。はしごで上がれるのは%1です。ヘビで下がるのは%2です。ゴールは100マス目です。ゴールを越える目が出たら、越えた分だけ戻ります。</translation>
+        <translation>ゲームばんに ひゃくマスが、10マスずつ 10だんに ならんで います。1マスめが ひだりした、ひゃくマスめが ひだりうえで、だんごとに すすむ むきが ぎゃくに なります。はしごで %1 のぼれます。ヘビに かまれると %2 さがります。ひゃくマスめが ゴールです。ゴールを こえる めが でたら、こえた ぶんだけ もどります。</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>%1から%2</translation>
+        <translation>%1から%2まで</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@
     <message>
         <source>Qt platform(s) to use, such as xcb, wayland or &quot;wayland;xcb&quot;.</source>
         <extracomment>The option --platform&apos;s description in the command line&apos;s help. Keep xcb, wayland and &quot;wayland;xcb&quot;: they are what is typed.</extracomment>
-        <translation>使用する Qt プラットフォーム (xcb、wayland、&quot;wayland;xcb&quot; など)。</translation>
+        <translation>使用する Qt プラットフォーム（xcb、wayland、&quot;wayland;xcb&quot; など）。</translation>
     </message>
     <message>
         <source>path</source>
@@ -179,7 +179,7 @@
     <message>
         <source>Geometry of the first window, as WIDTHxHEIGHT+X+Y.</source>
         <extracomment>Keep WIDTHxHEIGHT+X+Y as it is or say it with the language&apos;s words for width and height; the value itself is typed as 800x600+0+0.</extracomment>
-        <translation>最初のウィンドウの位置と大きさ (幅x高さ+X+Y の形式)。</translation>
+        <translation>最初のウィンドウの位置と大きさ（幅x高さ+X+Y の形式）。</translation>
     </message>
     <message>
         <source>icon</source>
@@ -220,7 +220,7 @@
     <message>
         <source>Qt widget style (default: Fusion).</source>
         <extracomment>Keep Fusion: the style&apos;s name.</extracomment>
-        <translation>Qt ウィジェットのスタイル (既定値: Fusion)。</translation>
+        <translation>Qt ウィジェットのスタイル（既定値：Fusion）。</translation>
     </message>
     <message>
         <source>file</source>
@@ -248,16 +248,16 @@
     <message>
         <source>X11: the same as -qwindowgeometry.</source>
         <extracomment>Keep -qwindowgeometry: an option&apos;s name.</extracomment>
-        <translation>X11: -qwindowgeometry と同じ。</translation>
+        <translation>X11：-qwindowgeometry と同じ。</translation>
     </message>
     <message>
         <source>X11: the same as -qwindowtitle.</source>
         <extracomment>Keep -qwindowtitle: an option&apos;s name.</extracomment>
-        <translation>X11: -qwindowtitle と同じ。</translation>
+        <translation>X11：-qwindowtitle と同じ。</translation>
     </message>
     <message>
         <source>X11: the instance name of the window class.</source>
-        <translation>X11: ウィンドウクラスのインスタンス名。</translation>
+        <translation>X11：ウィンドウクラスのインスタンス名。</translation>
     </message>
     <message>
         <source>id</source>
@@ -266,15 +266,15 @@
     </message>
     <message>
         <source>X11: visual to use.</source>
-        <translation>X11: 使用するビジュアル。</translation>
+        <translation>X11：使用するビジュアル。</translation>
     </message>
     <message>
         <source>X11: never grab the mouse or the keyboard.</source>
-        <translation>X11: マウスやキーボードを占有しない。</translation>
+        <translation>X11：マウスやキーボードを占有しない。</translation>
     </message>
     <message>
         <source>X11: grab even when running under a debugger.</source>
-        <translation>X11: デバッガー上で動いていても占有する。</translation>
+        <translation>X11：デバッガー上で動いていても占有する。</translation>
     </message>
     <message>
         <source>A board game of snakes and ladders for two to four players.</source>
@@ -302,17 +302,17 @@
     <message>
         <source>cannot open a display: no platform is named in &quot;%1&quot;</source>
         <extracomment>The whole line when no platform is named: %1 is the list as given (&quot;&quot; or &quot;;&quot;).</extracomment>
-        <translation>ディスプレイを開けません: 「%1」にプラットフォーム名がありません</translation>
+        <translation>ディスプレイを開けません：「%1」にプラットフォーム名がありません</translation>
     </message>
     <message>
         <source>cannot open a display (%1)</source>
         <extracomment>The whole line: %1 lists each platform tried with its problem (&quot;xcb: DISPLAY is not set&quot;), joined with &quot;; &quot;.</extracomment>
-        <translation>ディスプレイを開けません (%1)</translation>
+        <translation>ディスプレイを開けません（%1）</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One item of the list in &quot;cannot open a display (%1)&quot;: %1 is a Qt platform&apos;s name (&quot;xcb&quot;, &quot;wayland&quot;), %2 its problem (&quot;DISPLAY is not set&quot;).</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>; </source>
@@ -322,7 +322,7 @@
     <message>
         <source>Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)</source>
         <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after the name &quot;wayland&quot;: &quot;wayland: Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland)&quot;. Keep the package&apos;s name.</extracomment>
-        <translation>Qt の Wayland プラットフォームがインストールされていません (Debian パッケージ qt6-wayland)</translation>
+        <translation>Qt の Wayland プラットフォームがインストールされていません（Debian パッケージ qt6-wayland）</translation>
     </message>
     <message>
         <source>Qt has no platform of that name</source>
@@ -460,7 +460,7 @@
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>もう一度遊ぶときは、このプログラムをもう一度起動してください。プログラムを終了します。</translation>
+        <translation>また遊ぶときは、もう一度このプログラムを起動してください。プログラムを終了します。</translation>
     </message>
 </context>
 <context>
@@ -560,22 +560,22 @@
     <message>
         <source>Play with 2 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;2 Players&quot; (&quot;2 Players, selected radio button, Play with 2 players&quot;).</extracomment>
-        <translation>2人で遊ぶ</translation>
+        <translation>ふたりで あそぶ</translation>
     </message>
     <message>
         <source>Play with 3 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;3 Players&quot;.</extracomment>
-        <translation>3人で遊ぶ</translation>
+        <translation>さんにんで あそぶ</translation>
     </message>
     <message>
         <source>Play with 4 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;4 Players&quot;.</extracomment>
-        <translation>4人で遊ぶ</translation>
+        <translation>よにんで あそぶ</translation>
     </message>
     <message>
         <source>Start the game with the chosen players</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
-        <translation>選んだ人数でゲームを始める</translation>
+        <translation>えらんだ にんずうで ゲームを はじめる</translation>
     </message>
     <message>
         <source>Get Ready</source>
@@ -585,17 +585,17 @@
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
         <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
-        <translation>2人を選びました。青と赤が参加します。</translation>
+        <translation>2人で遊びます。青と赤が参加します。</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
         <extracomment>As the text for two players, after three were chosen.</extracomment>
-        <translation>3人を選びました。青、黄、赤が参加します。</translation>
+        <translation>3人で遊びます。青、黄、赤が参加します。</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
         <extracomment>As the text for two players, after four were chosen.</extracomment>
-        <translation>4人を選びました。青、黄、緑、赤が参加します。</translation>
+        <translation>4人で遊びます。青、黄、緑、赤が参加します。</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@
     <message>
         <source>Usage: %1</source>
         <extracomment>The help&apos;s first line: %1 is the program as it was started (&quot;snakes-and-ladders&quot;), followed by a blank and &quot;[options]&quot;.</extracomment>
-        <translation>使い方: %1</translation>
+        <translation>使い方：%1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -613,7 +613,7 @@
     <message>
         <source>Options:</source>
         <extracomment>The heading of the options&apos; list in the help.</extracomment>
-        <translation>オプション:</translation>
+        <translation>オプション：</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -623,7 +623,7 @@
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>After &quot;snakes-and-ladders: &quot;. %1 lists the options&apos; names without dashes, joined with &quot;, &quot;.</extracomment>
-        <translation>不明なオプション: %1。</translation>
+        <translation>不明なオプション：%1。</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
@@ -671,7 +671,7 @@
     <message>
         <source>Starts the game and asks for the number of players</source>
         <extracomment>Never shown: a screen reader says it after the title screen&apos;s button &quot;Click Here to play Vorn&quot;. Written for the ear: no colon or semicolon, which a screen reader reads out as a word.</extracomment>
-        <translation>ゲームを始めて、遊ぶ人数をたずねます</translation>
+        <translation>ゲームを はじめて、あそぶ にんずうを たずねます</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     <message>
         <source>Roll the die for the player on turn</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
-        <translation>请轮到的玩家掷骰子</translation>
+        <translation>请当前玩家掷骰子</translation>
     </message>
     <message>
         <source>The board</source>
@@ -134,7 +134,7 @@
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>从 %1 到 %2</translation>
+        <translation>从第 %1 格通到第 %2 格</translation>
     </message>
 </context>
 <context>
@@ -179,7 +179,7 @@
     <message>
         <source>Geometry of the first window, as WIDTHxHEIGHT+X+Y.</source>
         <extracomment>Keep WIDTHxHEIGHT+X+Y as it is or say it with the language&apos;s words for width and height; the value itself is typed as 800x600+0+0.</extracomment>
-        <translation>第一个窗口的大小和位置，格式为 宽x高+X+Y。</translation>
+        <translation>第一个窗口的大小和位置，格式为“宽x高+X+Y”。</translation>
     </message>
     <message>
         <source>icon</source>
@@ -294,7 +294,7 @@
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>After &quot;snakes-and-ladders: &quot; on the terminal, followed by the help. %1 is the argument that was given where no argument is taken, as typed.</extracomment>
-        <translation>意外的参数“%1”。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     <message>
         <source>You got a 2</source>
         <extracomment>A box at the end of a roll: the die shows 2, and in the race the piece on turn moves 2 on. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>你掷出了 2 点！</translation>
+        <translation>你掷出了两点！</translation>
     </message>
     <message>
         <source>You got a 3</source>
@@ -440,27 +440,27 @@
     <message>
         <source>Yeah!Red has won this game!Congratulations!</source>
         <extracomment>A box when Red&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！红方赢得了这局！恭喜！</translation>
+        <translation>太棒了！红方赢了这一局！恭喜！</translation>
     </message>
     <message>
         <source>Yeah!Blue has won this game!Congratulations!</source>
         <extracomment>A box when Blue&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！蓝方赢得了这局！恭喜！</translation>
+        <translation>太棒了！蓝方赢了这一局！恭喜！</translation>
     </message>
     <message>
         <source>Yeah!Yellow has won this game!Congratulations!</source>
         <extracomment>A box when Yellow&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！黄方赢得了这局！恭喜！</translation>
+        <translation>太棒了！黄方赢了这一局！恭喜！</translation>
     </message>
     <message>
         <source>Yeah!Green has won this game!Congratulations!</source>
         <extracomment>A box when Green&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！绿方赢得了这局！恭喜！</translation>
+        <translation>太棒了！绿方赢了这一局！恭喜！</translation>
     </message>
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>想再玩一次的话，重新运行本程序就行。本程序现在将关闭。</translation>
+        <translation>想再玩一次的话，重新运行本程序就行。程序现在要关闭了。</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@
     <message>
         <source>Thanks for playing Vorn</source>
         <extracomment>The text of the last box, after F3 or the menu&apos;s Exit. A screen reader says the box&apos;s title (&quot; Snakes And Ladders&quot; or &quot;Snakes And Ladders&quot;), &quot;alert&quot;, then this text once.</extracomment>
-        <translation>感谢你们玩 Vorn！</translation>
+        <translation>感谢游玩 Vorn！</translation>
     </message>
     <message>
         <source> Snakes And Ladders</source>
@@ -525,25 +525,25 @@
         <source>How many players are they gonna play?</source>
         <extracomment>The player-count screen&apos;s question, above the choices &quot;2 Players&quot; to &quot;4 Players&quot;. A screen reader reads it with the screen&apos;s other texts.</extracomment>
         <translatorcomment>Shown in a label of 385 x 25 px, Liberation Sans 18 px bold italic: the translation must fit it.</translatorcomment>
-        <translation>有几位玩家要玩？</translation>
+        <translation>你们几个人一起玩？</translation>
     </message>
     <message>
         <source>2 Players</source>
         <extracomment>A choice on the player-count screen. A screen reader says it, &quot;radio button&quot;, then its description &quot;Play with 2 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>2 名玩家</translation>
+        <translation>两名玩家</translation>
     </message>
     <message>
         <source>3 Players</source>
         <extracomment>A choice, heard before its description &quot;Play with 3 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>3 名玩家</translation>
+        <translation>三名玩家</translation>
     </message>
     <message>
         <source>4 Players</source>
         <extracomment>A choice, heard before its description &quot;Play with 4 players&quot;.</extracomment>
         <translatorcomment>Shown in a radio button of 81 x 25 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>4 名玩家</translation>
+        <translation>四名玩家</translation>
     </message>
     <message>
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
@@ -575,7 +575,7 @@
     <message>
         <source>Start the game with the chosen players</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
-        <translation>用选好的玩家开始游戏</translation>
+        <translation>按选好的人数开始游戏</translation>
     </message>
     <message>
         <source>Get Ready</source>
@@ -585,7 +585,7 @@
     <message>
         <source>2 Players selected,Blue and Red were loaded</source>
         <extracomment>The text of the box titled &quot;Get Ready&quot;, after two players were chosen. A screen reader says it once, after the title. The colours are the players&apos; names.</extracomment>
-        <translation>已选择 2 名玩家：蓝方和红方已就位。</translation>
+        <translation>已选择两名玩家：蓝方和红方已就位。</translation>
     </message>
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
@@ -633,7 +633,7 @@
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>After &quot;snakes-and-ladders: &quot;. %1 is the option as typed, which takes no value.</extracomment>
-        <translation>“%1”后有意外的值。</translation>
+        <translation>“%1”后面不能带值。</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ languages=(
   "nl|Gebruik: |[opties]|Deze hulp tonen en afsluiten.|Onbekende optie ‘bogus’.|kan geen scherm openen"
   "pl|Użycie: |[opcje]|Wyświetl tę pomoc i zakończ.|Nieznana opcja „bogus”.|nie można otworzyć ekranu"
   "uk|Використання: |[параметри]|Показати цю довідку й вийти.|Невідомий параметр «bogus».|не вдається відкрити дисплей"
-  "ja|使い方: |[オプション]|このヘルプを表示して終了する。|不明なオプション「bogus」です。|ディスプレイを開けません"
+  "ja|使い方：|[オプション]|このヘルプを表示して終了する。|不明なオプション「bogus」です。|ディスプレイを開けません"
   "zh_CN|用法：|[选项]|显示此帮助并退出。|未知选项“bogus”。|无法打开显示"
   "ar|الاستخدام: |[خيارات]|عرض هذه المساعدة والخروج.|خيار غير معروف «bogus».|تعذّر فتح شاشة"
 )
