@@ -250,6 +250,12 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
+  // The window the box belongs to takes the keyboard back at once: a window manager may give
+  // it to no window once the box is gone, and the player's next key would be lost.
+  if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
+      QGuiApplication::applicationState() == Qt::ApplicationActive) {
+    parent->activateWindow();
+  }
 }
 
 int openMessageBoxes() {

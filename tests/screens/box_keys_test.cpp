@@ -83,10 +83,11 @@ class BoxKeys : public QObject {
  private slots:
   void cleanup() { settleAfterEnd(); }
 
-  // Four times: Enter closes "You got a N", and a space follows as soon as the box is gone and
-  // "Roll the Die!" can be pressed; the space reaches a button of the board and rolls for the
-  // next colour. In the contest for the order the next colour's button is enabled as the box
-  // closes; in the race the piece moves first.
+  // Four times a space follows as soon as a box is gone and "Roll the Die!" can be pressed,
+  // and reaches a button of the board, which rolls for the next colour: after the box that
+  // opens the contest for the order, then three times after Enter closes "You got a N". In the
+  // contest the next colour's button is enabled as the box closes; in the race the piece moves
+  // first.
   void aKeyPressedAsABoxClosesIsNotLost() {
     Answerer answerer;
     AtBoard at(4, answerer);
@@ -117,21 +118,37 @@ class BoxKeys : public QObject {
       typingFailed = typingFailed || !type({QStringLiteral("space")});
     });
     answerer.whileOpen = [&](QMessageBox* box) {
+      qInfo("\"%s\" opens", qPrintable(box->text()));
       if (box->text().startsWith(QStringLiteral("You got a ")) && typed < 4 && !enterTyped) {
         endOfRoll = box;
       } else {
         QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
       }
     };
+    // The first space follows the contest's opening box, answered as soon as it opens: the
+    // window manager may not have given it the keyboard yet when it goes.
+    enterTyped = true;
     poll.start();
     QTest::mouseClick(find<QPushButton>(at.board, "beg"), Qt::LeftButton);
-    QVERIFY(waitFor([&] { return roll->isEnabled(); }, 30000));
-    QTest::mouseClick(roll, Qt::LeftButton);
     for (int key = 1; key <= 4; ++key) {
       const bool letGo =
           waitFor([&] { return typingFailed || (typed >= key && spaces.released >= key); }, 30000);
       QVERIFY2(!typingFailed, "xdotool could not type");
-      QVERIFY2(letGo, qPrintable(QStringLiteral("space %1 was not typed or not let go").arg(key)));
+      QVERIFY2(letGo,
+               qPrintable(QStringLiteral("space %1 was not typed or not let go: %2 typed, "
+                                         "%3 let go, Enter %4, the box %5, %6 boxes "
+                                         "open, %7 active, roll %8")
+                              .arg(key)
+                              .arg(typed)
+                              .arg(spaces.released)
+                              .arg(enterTyped ? "typed" : "not typed")
+                              .arg(endOfRoll && endOfRoll->isVisible() ? endOfRoll->text()
+                                                                       : QStringLiteral("gone"))
+                              .arg(screens::openMessageBoxes())
+                              .arg(QApplication::activeWindow() != nullptr
+                                       ? QApplication::activeWindow()->objectName()
+                                       : QStringLiteral("no window"))
+                              .arg(roll->isEnabled() ? "enabled" : "disabled")));
       QVERIFY2(
           spaces.atButtons >= key,
           qPrintable(
