@@ -83,11 +83,11 @@ class BoxKeys : public QObject {
  private slots:
   void cleanup() { settleAfterEnd(); }
 
-  // Four times a space follows as soon as a box is gone and "Roll the Die!" can be pressed,
-  // and reaches a button of the board, which rolls for the next colour: after the box that
-  // opens the contest for the order, then three times after Enter closes "You got a N". In the
-  // contest the next colour's button is enabled as the box closes; in the race the piece moves
-  // first.
+  // Four times a space follows as soon as a box is gone, the board has the keyboard again and
+  // "Roll the Die!" can be pressed, and reaches a button of the board, which rolls for the next
+  // colour: after the box that opens the contest for the order, then three times after Enter closes
+  // "You got a N". In the contest the next colour's button is enabled as the box closes; in the
+  // race the piece moves first.
   void aKeyPressedAsABoxClosesIsNotLost() {
     Answerer answerer;
     AtBoard at(4, answerer);
@@ -111,7 +111,13 @@ class BoxKeys : public QObject {
         }
         return;
       }
-      if (!enterTyped || screens::openMessageBoxes() > 0 || !roll->isEnabled()) return;
+      // Once the display has given the board the keyboard back, as it gave it to the box: a key
+      // typed earlier goes to the box's window that the display has not yet seen go (a
+      // compositor under load takes a while), never to the game.
+      if (!enterTyped || screens::openMessageBoxes() > 0 || !roll->isEnabled() ||
+          QApplication::activeWindow() != at.board) {
+        return;
+      }
       endOfRoll.clear();
       enterTyped = false;
       ++typed;
