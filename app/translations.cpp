@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace snl::screens {
+#include "picture_loader.h"
+
+namespace snl::app {
 namespace {
 
 const QString kFolder = QStringLiteral(":/i18n/");
@@ -102,6 +104,7 @@ QString translationFor(const QStringList& wanted) {
 
 void installTranslation() {
   const QString language = languageFor(wantedLanguages());
+  screens::setLetteringLanguage(QLocale(language));
   if (language.isEmpty()) return;
   // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
   // language where only that one is installed. Qt has none for some languages (Greek on Debian
@@ -135,4 +138,4 @@ void installTranslation() {
   }
 }
 
-}  // namespace snl::screens
+}  // namespace snl::app
