@@ -65,6 +65,9 @@ QStringList wantedLanguages() {
   return QLocale::system().uiLanguages();
 }
 
+// By hand, not with QTranslator::load(QLocale(), ...), which walks the same list but reads on
+// past English ("en:de" would give German) and finds no file for a regional tag whose region
+// the game lacks (pt-PT, zh-SG: no Portuguese, no Simplified Chinese).
 QString languageFor(const QStringList& wanted) {
   for (const QString& tag : wanted) {
     // "de-Latn-AT" is German in Austria; the script does not choose a file.
