@@ -263,7 +263,7 @@ int rollFigures(int wanted) {
 int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  setUpApplication();
+  app::setUpApplication();
   const char* what = argc > 1 ? argv[1] : "board";
   if (std::strcmp(what, "hold") == 0) {
     answerAtOnce();

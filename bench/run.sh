@@ -13,7 +13,7 @@ build=${1:-$(dirname "$here")/build}
 rounds=${2:-3}
 seconds=${3:-10}
 bin=$build/bench
-game=$build/screens/snakes-and-ladders
+game=$build/app/snakes-and-ladders
 
 n=90
 while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done

@@ -19,11 +19,15 @@
 #include "lettering.h"
 #include "pictures.h"
 #include "texts.h"
-#include "translations.h"
 #include "twips.h"
 
 namespace snl::screens {
 namespace {
+
+QLocale& letteringLanguage() {
+  static QLocale language{QString()};
+  return language;
+}
 
 // The picture's rendering for `scale` device pixels a pixel (1 or 2), with the game's name in
 // the player's language where the picture carries it. Null when the picture is missing.
@@ -33,12 +37,16 @@ QImage rendering(std::string_view name, int scale) {
   // The English pictures carry the English words already.
   const QString gameName = texts::kTitleName.shown();
   if (gameName == QString::fromUtf8(texts::kTitleName.source)) return image;
-  art::reletter(image, name, gameName, QLocale(languageFor(wantedLanguages())));
+  art::reletter(image, name, gameName, letteringLanguage());
   returnFreedPictureMemory();  // the lettering's layers
   return image;
 }
 
 }  // namespace
+
+void setLetteringLanguage(const QLocale& language) {
+  letteringLanguage() = language;
+}
 
 QSize pictureSize(std::string_view name) {
   const auto* known = std::find_if(art::kPictures.begin(), art::kPictures.end(),

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <string_view>
 
@@ -25,6 +26,11 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logical
 // shrink, the pictures of a window hidden for good. Done once the event loop runs again, for
 // all the pictures let go until then.
 void returnFreedPictureMemory();
+
+// The language whose rules the game's name on the title and board pictures follows (its
+// capitals: Turkish "İ"), given by the program's start with the translation it installs; the C
+// locale until then, as for English.
+void setLetteringLanguage(const QLocale& language);
 
 // The whole device pixels that cover `logicalSize` on a screen of the given ratio: the size of
 // a picture made for that screen.

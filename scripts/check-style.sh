@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the sources against the project's style: clang-format (.clang-format) over every C++
-# file of ours, clang-tidy (.clang-tidy) over the engine's and the screens' sources, using the
-# compile commands that a build exports.
+# file of ours, clang-tidy (.clang-tidy) over the sources of the engine, the screens and the
+# program's start (app/), using the compile commands that a build exports.
 # Usage: scripts/check-style.sh [format|tidy|all] [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +19,7 @@ sources() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | s
 
 check_format() {
   local dirs=()
-  for d in engine geometry screens art tests bench; do [[ -d $d ]] && dirs+=("$d"); done
+  for d in engine geometry screens app art tests bench; do [[ -d $d ]] && dirs+=("$d"); done
   sources "${dirs[@]}" | xargs clang-format --dry-run --Werror
   echo "clang-format: every source follows .clang-format"
 }
@@ -32,10 +32,10 @@ check_tidy() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
   # Headers are checked where the sources include them; Qt's generated files are not ours.
-  sources engine screens | grep '\.cpp$' |
+  sources engine screens app | grep '\.cpp$' |
     xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-      --header-filter="^$root/(engine|geometry|screens)/"
-  echo "clang-tidy: engine/ and screens/ are clean"
+      --header-filter="^$root/(engine|geometry|screens|app)/"
+  echo "clang-tidy: engine/, screens/ and app/ are clean"
 }
 
 case $what in

@@ -9,4 +9,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$(dirname "$here")/build}
 "$here/setup.sh" "$build"
-exec "$build/screens/snakes-and-ladders"
+exec "$build/app/snakes-and-ladders"

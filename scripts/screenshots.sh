@@ -17,7 +17,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build}
-program=$build/screens/snakes-and-ladders
+program=$build/app/snakes-and-ladders
 # The windows are found by their English titles: the game speaks English here.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8

@@ -79,12 +79,12 @@ TEST_P(Letters, EveryLetterOfTheTranslationHasItsGlyph) {
       if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format) letters.insert(c);
     }
   }
-  const QString family = snl::screens::fontFamilyFor(code);
+  const QString family = snl::app::fontFamilyFor(code);
   QStringList missing;
   for (const char* name : {"Liberation Sans", "Z003", "C059"}) {
     QFont font{QString::fromLatin1(name)};
     font.setPixelSize(24);
-    // As the program draws it (screens::installTranslation).
+    // As the program draws it (app::installTranslation).
     QFont::removeSubstitutions(font.family());
     if (!family.isEmpty()) QFont::insertSubstitution(font.family(), family);
     const QImage box = drawn(font, QString(QChar(0xE000)));

@@ -371,7 +371,7 @@ int main(int argc, char** argv) {
   standardHandler = qInstallMessageHandler(quietPlatform);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  setUpApplication();
+  app::setUpApplication();
   std::printf("monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(seed), events);
   std::fflush(stdout);
 

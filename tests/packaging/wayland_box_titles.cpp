@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "not on Wayland but on %s\n", qPrintable(QGuiApplication::platformName()));
     return 2;
   }
-  screens::setUpApplication();
+  snl::app::setUpApplication();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   const QString language = qEnvironmentVariable("LANGUAGE", QStringLiteral("en"));
 

@@ -27,13 +27,13 @@
 #include "screen_insides.h"
 #include "title_screen.h"
 
-// QTEST_MAIN with the program's own application set-up (screens/application.h) before the test
+// QTEST_MAIN with the program's own application set-up (app/application.h) before the test
 // object exists: the style, the font, the icon, and no quitting when the last window closes.
 #define SNL_SCREEN_TEST_MAIN(TestObject)               \
   int main(int argc, char** argv) {                    \
     QApplication app(argc, argv);                      \
     QApplication::setAttribute(Qt::AA_Use96Dpi, true); \
-    snl::screens::setUpApplication();                  \
+    snl::app::setUpApplication();                      \
     TestObject tc;                                     \
     QTEST_SET_MAIN_SOURCE_PATH                         \
     return QTest::qExec(&tc, argc, argv);              \

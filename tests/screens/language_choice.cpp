@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   const QCoreApplication app(argc, argv);
-  const QString file = snl::screens::translationFor(snl::screens::wantedLanguages());
+  const QString file = snl::app::translationFor(snl::app::wantedLanguages());
   std::puts(file.toUtf8().constData());
   return 0;
 }

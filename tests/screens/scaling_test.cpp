@@ -50,7 +50,7 @@ QImage rendering(const std::string& name, double ratio) {
   QImage image(art::pictureResource(name, ratio));
   const QString gameName = screens::texts::kTitleName.shown();
   if (gameName != QString::fromUtf8(screens::texts::kTitleName.source)) {
-    art::reletter(image, name, gameName, QLocale(screens::languageFor(screens::wantedLanguages())));
+    art::reletter(image, name, gameName, QLocale(app::languageFor(app::wantedLanguages())));
   }
   return image;
 }

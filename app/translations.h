@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace snl::screens {
+namespace snl::app {
 
 // The languages the desktop asks for, most wanted first, as Qt reads them from LANGUAGE, else
 // the first of LC_ALL, LC_MESSAGES and LANG that is set (QLocale::system().uiLanguages(), in
@@ -32,7 +32,8 @@ QString fontFamilyFor(const QString& language);
 QString translationFor(const QStringList& wanted);
 
 // Installs the game's translation and Qt's own for the desktop's locale, the language's font
-// for letters the game's fonts lack, and its direction, before any window is made.
+// for letters the game's fonts lack, and its direction, and tells the pictures' lettering the
+// language, before any window is made.
 void installTranslation();
 
-}  // namespace snl::screens
+}  // namespace snl::app

@@ -23,9 +23,9 @@
 #include <string_view>
 #include <vector>
 
-#include "texts.h"
+#include "terminal_texts.h"
 
-namespace snl::screens {
+namespace snl::app {
 namespace {
 
 std::string environment(const char* name) {
@@ -174,4 +174,4 @@ std::optional<QString> displayProblem(const DisplayChoice& choice) {
   return texts::kCannotOpenDisplay.shown().arg(reasons.join(texts::kProblemSeparator.shown()));
 }
 
-}  // namespace snl::screens
+}  // namespace snl::app

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace snl::screens {
+namespace snl::app {
 
 // What the command line says about the display; empty: not given.
 struct DisplayChoice {
@@ -24,4 +24,4 @@ struct DisplayChoice {
 // listed platform can show one.
 std::optional<QString> displayProblem(const DisplayChoice& choice = {});
 
-}  // namespace snl::screens
+}  // namespace snl::app

@@ -2,49 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the game. The command line has --help and --version, which need no display, and Qt's
-// own options, which go on to Qt; anything else is refused before a window opens.
-#include <QApplication>
-#include <QByteArrayList>
+#include "command_line.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <vector>
 
-#include "application.h"
-#include "display_check.h"
-#include "program.h"
-#include "texts.h"
+#include "terminal_texts.h"
 #include "translations.h"
 
+namespace snl::app {
 namespace {
 
-namespace texts = snl::screens::texts;
-
 constexpr int kUsageError = 2;
-
-struct CommandLine {
-  bool help = false;
-  bool version = false;
-  bool styleChosen = false;
-  snl::screens::DisplayChoice display;
-  // Qt's options as Qt reads them, "-name value": Qt takes no "-name=value" for most of them.
-  QByteArrayList forQt;
-  QString usage;
-  QString error;  // empty: the command line is fine
-};
 
 // Qt's own options, as QGuiApplication, QApplication and the X11 platform read them, with the
 // name of their value; no value name marks a switch.
 struct QtOption {
   const char* name;
-  snl::screens::Text valueName;
-  snl::screens::Text description;
+  screens::Text valueName;
+  screens::Text description;
 };
-constexpr snl::screens::Text kSwitch{};
+constexpr screens::Text kSwitch{};
 constexpr QtOption kQtOptions[] = {
     //: A value's name in the command line's help, shown as "--platform <name>".
     {"platform", SNL_TEXT("CommandLine", "name"),
@@ -150,13 +130,13 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Reads the command line and answers it on the terminal, in the player's language, with no
-// display: the exit status when the program ends here, nullopt when the game is to start.
+}  // namespace
+
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
   // An application object without a display, for the translations and the command line only.
   int coreArgc = argc;
   const QCoreApplication core(coreArgc, argv);
-  snl::screens::installTranslation();
+  installTranslation();
   line = readCommandLine(QCoreApplication::arguments());
   if (!line.error.isEmpty()) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(line.error));
@@ -172,28 +152,17 @@ std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
                                                 QCoreApplication::applicationVersion()));
     return 0;
   }
-  if (const auto problem = snl::screens::displayProblem(line.display)) {
+  if (const auto problem = displayProblem(line.display)) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
   return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  snl::screens::setApplicationIdentity();
-  CommandLine line;
-  if (const auto status = answerCommandLine(argc, argv, line)) return *status;
-  std::vector<char*> qtArgv;
-  for (QByteArray& argument : line.forQt) qtArgv.push_back(argument.data());
-  qtArgv.push_back(nullptr);
-  int qtArgc = static_cast<int>(line.forQt.size());
-  QApplication app(qtArgc, qtArgv.data());
-  snl::screens::setUpApplication(line.styleChosen);
-
-  snl::screens::Program program;
-  program.start();
-  if (program.ended()) return 0;
-  return QApplication::exec();
+QtArguments::QtArguments(const CommandLine& line)
+    : arguments_(line.forQt), count_(static_cast<int>(line.forQt.size())) {
+  for (QByteArray& argument : arguments_) values_.push_back(argument.data());
+  values_.push_back(nullptr);
 }
+
+}  // namespace snl::app

@@ -6,7 +6,7 @@
 // tests, the monkey and the benchmarks.
 #pragma once
 
-namespace snl::screens {
+namespace snl::app {
 
 // The application's name, version and organisation domain, and its desktop entry's name (the
 // X11 window class, the Wayland app id). Works before the application object exists.
@@ -17,4 +17,4 @@ void setApplicationIdentity();
 // moves on and the program ends only by its own way out.
 void setUpApplication(bool styleChosen = false);
 
-}  // namespace snl::screens
+}  // namespace snl::app

@@ -13,7 +13,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace snl::screens {
+#include "picture_loader.h"
+
+namespace snl::app {
 namespace {
 
 const QString kFolder = QStringLiteral(":/i18n/");
@@ -63,6 +65,9 @@ QStringList wantedLanguages() {
   return QLocale::system().uiLanguages();
 }
 
+// By hand, not with QTranslator::load(QLocale(), ...), which walks the same list but reads on
+// past English ("en:de" would give German) and finds no file for a regional tag whose region
+// the game lacks (pt-PT, zh-SG: no Portuguese, no Simplified Chinese).
 QString languageFor(const QStringList& wanted) {
   for (const QString& tag : wanted) {
     // "de-Latn-AT" is German in Austria; the script does not choose a file.
@@ -102,6 +107,7 @@ QString translationFor(const QStringList& wanted) {
 
 void installTranslation() {
   const QString language = languageFor(wantedLanguages());
+  screens::setLetteringLanguage(QLocale(language));
   if (language.isEmpty()) return;
   // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
   // language where only that one is installed. Qt has none for some languages (Greek on Debian
@@ -135,4 +141,4 @@ void installTranslation() {
   }
 }
 
-}  // namespace snl::screens
+}  // namespace snl::app

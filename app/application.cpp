@@ -10,7 +10,7 @@
 #include "translations.h"
 #include "twips.h"
 
-namespace snl::screens {
+namespace snl::app {
 
 void setApplicationIdentity() {
   // The name is also the X11 window class, which the desktop entry's StartupWMClass repeats.
@@ -23,10 +23,10 @@ void setApplicationIdentity() {
 void setUpApplication(bool styleChosen) {
   setApplicationIdentity();
   if (!styleChosen) QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setFont(defaultFont());
-  QApplication::setWindowIcon(windowIcon());
+  QApplication::setFont(screens::defaultFont());
+  QApplication::setWindowIcon(screens::windowIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   installTranslation();
 }
 
-}  // namespace snl::screens
+}  // namespace snl::app

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's command line: --help and --version, which need no display, and Qt's own
+// options, which go on to Qt; anything else is refused before a window opens.
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "display_check.h"
+
+namespace snl::app {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool styleChosen = false;
+  DisplayChoice display;
+  // Qt's options as Qt reads them, "-name value": Qt takes no "-name=value" for most of them.
+  QByteArrayList forQt;
+  QString usage;
+  QString error;  // empty: the command line is fine
+};
+
+// Reads the command line into `line` and answers it on the terminal, in the player's language,
+// with no display: the help, the version, a refusal or why no window can open. Gives the exit
+// status when the program ends here, nullopt when the game is to start.
+std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line);
+
+// Qt's options as the application object takes them, an argument count and array that live as
+// long as it does (Qt keeps both).
+class QtArguments {
+ public:
+  explicit QtArguments(const CommandLine& line);
+  int& count() { return count_; }
+  char** values() { return values_.data(); }
+
+ private:
+  QByteArrayList arguments_;
+  std::vector<char*> values_;
+  int count_ = 0;
+};
+
+}  // namespace snl::app
