@@ -20,6 +20,7 @@
 
 #include "application.h"
 #include "board_screen.h"
+#include "box_texts.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
@@ -90,6 +91,24 @@ QString accessibleDescription(QObject* object);
 // A text of the engine's, as a QString.
 inline QString q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A box of the tests' table (box_texts.h): its text and title in the game's English, and as
+// the game shows them in the player's language (the English when no translation is installed).
+inline QString boxText(const boxes::BoxText& box) {
+  return QString::fromUtf8(box.text);
+}
+inline QString boxTitle(const boxes::BoxText& box) {
+  return QString::fromUtf8(box.title);
+}
+inline QString shownBoxText(const boxes::BoxText& box) {
+  return QCoreApplication::translate(box.textContext, box.text);
+}
+inline QString shownBoxTitle(const boxes::BoxText& box) {
+  return QCoreApplication::translate(box.titleContext, box.title);
+}
+inline QMessageBox::Icon boxIcon(const boxes::BoxText& box) {
+  return box.information ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
 template <class T = QWidget>

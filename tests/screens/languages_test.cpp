@@ -40,7 +40,7 @@ struct Language {
 const Language kLanguages[] = {
     {"", "Classic Board Games", "Click Here to play Vorn", "Snakes And Ladders",
      "How many players are they gonna play?", "Players:", "Let's Start!", "Roll the Die!",
-     "2 Players selected,Blue and Red were loaded", "Get Ready", "OK"},
+     boxes::kReady[0].text, boxes::kReady[0].title, "OK"},
     {"de", "Klassische Brettspiele", "Klick hier, spiel „Vorn“", "Schlangen und Leitern",
      "Wie viele Spieler machen mit?", "Spieler:", "Los geht's!", "Würfeln!",
      "2 Spieler gewählt: Blau und Rot sind dabei.", "Macht euch bereit", "OK"},

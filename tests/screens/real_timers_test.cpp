@@ -148,9 +148,9 @@ class RealTimers : public QObject {
     stateOf(*at.board).redplace = 14;
     QVERIFY(waitFor([&] { return gameOf(*at.board).state().redplace == 31; }));
     QTest::qWait(50);
-    QCOMPARE(answerer.texts(), QStringList() << "A Brindor Production"
-                                             << "2 Players selected,Blue and Red were loaded"
-                                             << QString::fromLatin1(kLadderMessage.data()));
+    QCOMPARE(answerer.texts(), QStringList()
+                                   << boxText(boxes::kGreeting) << boxText(boxes::kReady[0])
+                                   << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
     QVERIFY(moverParked);
     QCOMPARE(

@@ -32,13 +32,9 @@ class Referee {
   Referee(const std::vector<Seen>& seen, int players) : seen_(seen), players_(players) {}
 
   QString check() {
-    expect(q("A Brindor Production", "IntroScreen"), q("Snakes And Ladders", "GameWindow"),
-           QMessageBox::Information);
-    const char* ready[] = {"2 Players selected,Blue and Red were loaded",
-                           "3 Players selected,Blue,Yellow and Red were loaded",
-                           "4 Players selected,Blue,Yellow,Green and Red were loaded"};
-    expect(q(ready[players_ - 2], "PlayerCountScreen"), q("Get Ready", "PlayerCountScreen"),
-           QMessageBox::Information);
+    for (const boxes::BoxText& box : {boxes::kGreeting, boxes::kReady[players_ - 2]}) {
+      expect(shownBoxText(box), shownBoxTitle(box), boxIcon(box));
+    }
     expectGame(q(kStartMessage));
     std::optional<std::array<Colour, 4>> order;
     while (failure_.isEmpty() && !order) {
