@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "box_texts.h"
 #include "die.h"
 #include "fake_board.h"
 
@@ -181,9 +182,9 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     const char* message;
   };
   for (const Case& c :
-       {Case{Colour::red, "Red rolled the die"}, Case{Colour::blue, "Blue rolled the die"},
-        Case{Colour::yellow, "Yellow rolled the die"},
-        Case{Colour::green, "Green rolled the die"}}) {
+       {Case{Colour::red, boxes::kRolled[0].text}, Case{Colour::blue, boxes::kRolled[1].text},
+        Case{Colour::yellow, boxes::kRolled[2].text},
+        Case{Colour::green, boxes::kRolled[3].text}}) {
     Table t(4);
     t.game.begClick();
     t.state().selected = c.selected;
@@ -214,7 +215,7 @@ TEST(Roll, WithNoColourOnTurnRunsSilentlyToItsEnd) {
   t.state().selected = Colour::none;
   t.board.messages.clear();
   t.roll(4);
-  EXPECT_EQ(t.board.messages, std::vector<std::string>{"You got a 4"});
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{boxes::kGot[3].text});
   EXPECT_EQ(t.state().redstart, 0);  // no colour on turn: nothing stored
 }
 

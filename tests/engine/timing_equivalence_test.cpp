@@ -37,6 +37,7 @@
 #include "piece_movers.h"
 #include "rule_table.h"
 #include "start_order.h"
+#include "state_text.h"
 
 namespace snl::testing {
 namespace {
@@ -388,9 +389,9 @@ std::string difference(const Played& rules, const Played& board) {
   for (std::string_view field : fieldNames()) {
     if (field == "dice") continue;  // read from the clock only when the game needs it
     const std::string name(field);
-    if (rules.state.text(name) != board.state.text(name)) {
-      return "at the end " + name + " is " + *rules.state.text(name) + " by the rules, " +
-             *board.state.text(name) + " on the board";
+    if (fieldText(rules.state, name) != fieldText(board.state, name)) {
+      return "at the end " + name + " is " + *fieldText(rules.state, name) + " by the rules, " +
+             *fieldText(board.state, name) + " on the board";
     }
   }
   return {};

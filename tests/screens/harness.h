@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -152,6 +153,29 @@ screens::PlayerCountScreen* play(screens::Program& program);
 screens::BoardScreen* confirm(screens::Program& program, int players);
 // All three: the board screen for `players`.
 screens::BoardScreen* walkToBoard(screens::Program& program, int players);
+
+// One step of a player at the mouse, once no box is open: F2 on the intro, the title's button,
+// `players` and Confirm on the player count, and on the board a click on whichever of "Let's
+// Start!" and "Roll the Die!" is enabled, when `boardReady` (if set) says the board may be played.
+void pressWhatTheScreenOffers(screens::Program& program, int players,
+                              const std::function<bool(screens::BoardScreen&)>& boardReady = {});
+
+// The language a run of a test is for: the one LANGUAGE names, or empty for English.
+QString runLanguage();
+
+// The row of `table` (rows with a `code`) for the language this run is for, or null for a
+// language the table lacks.
+template <typename Row, std::size_t n>
+const Row* rowForRunLanguage(const Row (&table)[n]) {
+  const QString wanted = runLanguage();
+  for (const Row& row : table) {
+    if (wanted == QString::fromUtf8(row.code)) return &row;
+  }
+  return nullptr;
+}
+
+// Says that the table called `table` has no row for this run's language.
+QByteArray noRowForRunLanguage(const char* table);
 
 // A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
 struct AtBoard {

@@ -85,25 +85,8 @@ const Language kLanguages[] = {
      "استعدوا", "موافق"},
 };
 
-// The row of `table` for the language this run is for (the one LANGUAGE names, or English), or
-// null for a language the table lacks.
-template <typename Row, std::size_t n>
-const Row* rowOf(const Row (&table)[n]) {
-  const QString wanted = qEnvironmentVariable("LANGUAGE");
-  for (const Row& row : table) {
-    if (wanted == QString::fromUtf8(row.code)) return &row;
-  }
-  return nullptr;
-}
-
-QByteArray noRow(const char* table) {
-  return QStringLiteral("%1 has no row for the language \"%2\"")
-      .arg(QLatin1String(table), qEnvironmentVariable("LANGUAGE"))
-      .toUtf8();
-}
-
 const Language* current() {
-  return rowOf(kLanguages);
+  return rowForRunLanguage(kLanguages);
 }
 
 QString u(const char* text) {
@@ -170,7 +153,7 @@ const SpokenTexts kSpokenTexts[] = {
 };
 
 const SpokenTexts* spokenTexts() {
-  return rowOf(kSpokenTexts);
+  return rowForRunLanguage(kSpokenTexts);
 }
 
 // What a screen reader reads out as a word at its default punctuation level ("most" in Orca and
@@ -373,7 +356,7 @@ class Languages : public QObject {
   }
 
   void theScreensSpeakTheLanguageAndEveryTextFits() {
-    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
     const Language& language = *current();
     Answerer answerer;
     screens::Program program;
@@ -406,7 +389,7 @@ class Languages : public QObject {
   }
 
   void whatAScreenReaderReadsOnTheBoardSpeaksTheLanguage() {
-    QVERIFY2(spokenTexts() != nullptr, noRow("kSpokenTexts").constData());
+    QVERIFY2(spokenTexts() != nullptr, noRowForRunLanguage("kSpokenTexts").constData());
     const SpokenTexts& spoken = *spokenTexts();
     Answerer answerer;
     AtBoard at(2, answerer);
@@ -472,7 +455,7 @@ class Languages : public QObject {
   // made from a shown text hold no quotation marks. Written once, in the English run: it loads
   // each translation itself.
   void whatIsWrittenForTheEarHasNoPunctuationAScreenReaderSays() {
-    if (!qEnvironmentVariable("LANGUAGE").isEmpty()) QSKIP("the English run reads every language");
+    if (!runLanguage().isEmpty()) QSKIP("the English run reads every language");
     const QString stem = QStringLiteral("snakes-and-ladders_");
     QStringList codes{QString()};
     for (const QString& file :
@@ -522,7 +505,7 @@ class Languages : public QObject {
   }
 
   void theBoxesButtonSpeaksTheLanguage() {
-    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
     const Language& language = *current();
     QString button;
     Answerer answerer;
