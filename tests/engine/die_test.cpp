@@ -65,7 +65,7 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
   std::vector<int> shown;
   int underBox = 0;
   t.board.onMessage = [&](const std::string& text) {
-    if (text.rfind("You got a ", 0) != 0) return;
+    if (text.rfind(boxes::kGotHead, 0) != 0) return;
     t.board.clock += 250;  // the player reads for a while; the counter is stopped
     underBox = t.game.counter();
   };
@@ -98,7 +98,7 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
     t.board.onFace = [&](int) { t.board.clock += drawMs; };
     int announced = 0;
     t.board.onMessage = [&](const std::string& text) {
-      if (text.rfind("You got a ", 0) == 0) announced = text.back() - '0';
+      if (text.rfind(boxes::kGotHead, 0) == 0) announced = text.back() - '0';
       t.board.clock += 1 + drawMs;  // the box is drawn and read
     };
     for (int roll = 0; roll < 21; ++roll) {
@@ -136,7 +136,7 @@ TEST(Roll, ShowsItsFramesEachWithTheCounterFaceThenEnds) {
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
   EXPECT_EQ(t.state().scnds, 0);
   EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
-                          [](const std::string& m) { return m.rfind("You got a ", 0) == 0; }),
+                          [](const std::string& m) { return m.rfind(boxes::kGotHead, 0) == 0; }),
             1);
   // A stray tick after the roll changes nothing: the next roll again takes all its frames.
   t.game.rollitTick();
@@ -155,7 +155,7 @@ TEST(Roll, FreezesTheCounterBeforeTheValueIsAnnouncedAndUsesThatValue) {
     t.game.begClick();
     std::string announced;
     t.board.onMessage = [&](const std::string& text) {
-      if (text.rfind("You got a ", 0) != 0) return;
+      if (text.rfind(boxes::kGotHead, 0) != 0) return;
       announced = text;
       EXPECT_FALSE(t.board.timerRunning(Timer::timer2));
       for (int i = 0; i < 5; ++i) t.game.timer2Tick();  // dropped: the counter is stopped

@@ -117,7 +117,7 @@ class BoxKeys : public QObject {
       typingFailed = typingFailed || !type({QStringLiteral("space")});
     });
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (box->text().startsWith(QStringLiteral("You got a ")) && typed < 4 && !enterTyped) {
+      if (box->text().startsWith(QString::fromUtf8(boxes::kGotHead)) && typed < 4 && !enterTyped) {
         endOfRoll = box;
       } else {
         QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });

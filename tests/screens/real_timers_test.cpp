@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <iterator>
 
 #include "harness.h"
 #include "rule_table.h"
@@ -299,8 +301,12 @@ class RealTimers : public QObject {
     QVERIFY(quietChecks > 20);
     const QStringList texts = answerer.texts();
     QVERIFY(texts.size() > 20);
-    QVERIFY2(texts[texts.size() - 2].contains("has won this game"), qPrintable(texts.join('|')));
-    QVERIFY(texts.back().startsWith("If you want to play again"));
+    QVERIFY2(std::any_of(std::begin(boxes::kWon), std::end(boxes::kWon),
+                         [&](const boxes::BoxText& won) {
+                           return boxText(won) == texts.at(texts.size() - 2);
+                         }),
+             qPrintable(texts.join('|')));
+    QCOMPARE(texts.back(), boxText(boxes::kClosing));
     settleAfterEnd();
   }
 };
