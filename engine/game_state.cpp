@@ -56,11 +56,6 @@ static_assert([] {
   return true;
 }());
 
-constexpr std::array<std::string_view, 17> kFieldNames{
-    "pl",       "phase",    "selected",  "redplace", "blueplace", "yelplace",
-    "greplace", "redstart", "bluestart", "yelstart", "grestart",  "fir",
-    "sec",      "thi",      "fort",      "scnds",    "dice"};
-
 std::string digits(int value) {
   return std::to_string(value);
 }
@@ -91,27 +86,6 @@ Colour colourFromText(std::string_view text) {
 bool GameState::seated(Colour colour) const {
   const Seat* seat = seatOf(colour);
   return seat != nullptr && pl >= 2 && pl <= 4 && seat - kSeats.data() < pl;
-}
-
-std::optional<std::string> GameState::text(std::string_view name) const {
-  if (name == "pl") return pl == 0 ? std::string{} : digits(pl);
-  if (name == "phase") return digits(phase);
-  if (name == "selected") return std::string(colourText(selected));
-  if (name == "fir") return std::string(colourText(fir));
-  if (name == "sec") return std::string(colourText(sec));
-  if (name == "thi") return std::string(colourText(thi));
-  if (name == "fort") return std::string(colourText(fort));
-  if (name == "scnds") return digits(scnds);
-  if (name == "dice") return digits(dice);
-  for (const Seat& seat : kSeats) {
-    if (name == std::string(seat.stem) + "place") return digits(this->*seat.place);
-    if (name == std::string(seat.stem) + "start") return digits(this->*seat.start);
-  }
-  return std::nullopt;
-}
-
-std::span<const std::string_view> fieldNames() {
-  return kFieldNames;
 }
 
 std::optional<std::string> brokenInvariant(const GameState& s) {

@@ -42,8 +42,7 @@ const Seat* seatOf(Colour colour);
 std::string_view colourText(Colour colour);
 Colour colourFromText(std::string_view text);
 
-// The fields of the game. Numbers are held as integers and colours as `Colour`; `text()`
-// gives any field's text exactly as the game stores it.
+// The fields of the game. Numbers are held as integers and colours as `Colour`.
 struct GameState {
   int pl = 0;  // 0 is the empty text: not written yet
   int phase = 0;
@@ -67,13 +66,7 @@ struct GameState {
   [[nodiscard]] std::array<Colour, 4> order() const { return {fir, sec, thi, fort}; }
   // Whether the colour is one of the first `pl` seats.
   [[nodiscard]] bool seated(Colour colour) const;
-
-  // The text of the field called `name` (`pl`, `redplace`, `fir` ...), or nullopt for no field.
-  [[nodiscard]] std::optional<std::string> text(std::string_view name) const;
 };
-
-// The names of every field, in the order of the game's field table.
-std::span<const std::string_view> fieldNames();
 
 // Checks the rules that every handler leaves true; returns what is broken, or nullopt.
 std::optional<std::string> brokenInvariant(const GameState& state);

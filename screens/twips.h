@@ -26,10 +26,6 @@ constexpr int twips(int pixels) {
   return pixels * geometry::kTwipsPerPixel;
 }
 
-inline QRect rectTw(int left, int top, int width, int height) {
-  return {px(left), px(top), px(width), px(height)};
-}
-
 // Twips to logical pixels at a window's factor. At factor 1 every place, size and font is the
 // rules' own, pixel for pixel; below 1 each shrinks by the factor, rounded to the nearest pixel
 // (fonts rounded down, so that a text never grows against its box).

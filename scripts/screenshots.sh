@@ -18,10 +18,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build}
 program=$build/app/snakes-and-ladders
-# The windows are found by their English titles: the game speaks English here.
+# The windows are found by their English titles: the game speaks English here. The boxes' titles
+# are the tests' table's (tests/screens/boxes.json).
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 [[ -x $program ]] || { echo "no $program: build first (scripts/setup.sh)" >&2; exit 1; }
+box_title() {
+  python3 -c 'import json, sys
+boxes = {box["name"]: box for box in json.load(open(sys.argv[1], encoding="utf-8"))["boxes"]}
+print(boxes[sys.argv[2]]["title"])' "$root/tests/screens/boxes.json" "$1"
+}
+greeting_title=$(box_title kGreeting)
+ready_title=$(box_title kReady)
+game_title=$(box_title kStart)   # every box of the board's game
 
 [[ ${SNL_DESKTOP:-} == up ]] || exec "$here/with-desktop.sh" "$0" "$@"
 
@@ -61,7 +70,7 @@ grab() {
 
 shots=${SNL_SHOTS:-}
 mkdir -p "$root/docs" ${shots:+"$shots"}
-key "$(wait_window "Snakes And Ladders")" Return   # the greeting box
+key "$(wait_window "$greeting_title")" Return     # the greeting box
 intro=$(wait_window BRINDOR)
 if [[ -n $shots ]]; then
   sleep 5                                          # the intro's four steps, up to the logo
@@ -94,7 +103,7 @@ for _ in $(seq 300); do
   done
   [[ -n $board ]] && break
   # The "Get Ready" box is up over the hidden board.
-  for id in $(windows "Get Ready"); do
+  for id in $(windows "$ready_title"); do
     if [[ -n $shots && ! -f $shots/box.png ]]; then
       sleep 0.5
       grab "$id" "$shots/box.png" 9999 9999 '100%'
@@ -122,7 +131,7 @@ click() {
   y=$(awk -v v="$2" -v f="$factor" -v r="$ratio" -v m="$menu" 'BEGIN { printf "%d", (m + v * f) * r }')
   xdotool mousemove --window "$board" "$x" "$y" click 1
 }
-box() { windows "Snakes And Ladders" | { grep -v "^$board\$" || true; } | head -n 1; }
+box() { windows "$game_title" | { grep -v "^$board\$" || true; } | head -n 1; }
 close_boxes() {
   local id
   for _ in $(seq 50); do

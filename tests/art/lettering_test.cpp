@@ -15,11 +15,13 @@
 #include "board_art.h"
 #include "image_probe.h"
 #include "lettering.h"
+#include "pixels.h"
 
 namespace {
 
 using namespace art_test;
 using snl::art::letteringArea;
+using snl::testing::meanDifference;
 
 QString u(const char* text) {
   return QString::fromUtf8(text);
@@ -104,19 +106,6 @@ TEST(EnglishPictures, AreThePixelsTheyWereBefore) {
     EXPECT_EQ(pixelHash(loadPicture(u(picture.name), picture.twice)), u(picture.hash))
         << picture.name << (picture.twice ? "@2x" : "");
   }
-}
-
-double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
-  double sum = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * area.width() * area.height());
 }
 
 QRect scaled(const QRect& r, int scale) {

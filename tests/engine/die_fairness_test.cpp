@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "box_texts.h"
 #include "die.h"
 #include "game.h"
 #include "screen_port.h"
@@ -34,7 +35,7 @@ class ClockedBoard : public ScreenPort {
   Game* game = nullptr;
 
   void showMessage(std::string_view text) override {
-    if (text.starts_with("You got a ")) {
+    if (text.starts_with(testing::boxes::kGotHead)) {
       ++faces[static_cast<std::size_t>(text.back() - '0')];
       ++rolls;
     }

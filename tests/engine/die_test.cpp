@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "box_texts.h"
 #include "die.h"
 #include "fake_board.h"
 
@@ -64,7 +65,7 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
   std::vector<int> shown;
   int underBox = 0;
   t.board.onMessage = [&](const std::string& text) {
-    if (text.rfind("You got a ", 0) != 0) return;
+    if (text.rfind(boxes::kGotHead, 0) != 0) return;
     t.board.clock += 250;  // the player reads for a while; the counter is stopped
     underBox = t.game.counter();
   };
@@ -97,7 +98,7 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
     t.board.onFace = [&](int) { t.board.clock += drawMs; };
     int announced = 0;
     t.board.onMessage = [&](const std::string& text) {
-      if (text.rfind("You got a ", 0) == 0) announced = text.back() - '0';
+      if (text.rfind(boxes::kGotHead, 0) == 0) announced = text.back() - '0';
       t.board.clock += 1 + drawMs;  // the box is drawn and read
     };
     for (int roll = 0; roll < 21; ++roll) {
@@ -135,7 +136,7 @@ TEST(Roll, ShowsItsFramesEachWithTheCounterFaceThenEnds) {
   EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
   EXPECT_EQ(t.state().scnds, 0);
   EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
-                          [](const std::string& m) { return m.rfind("You got a ", 0) == 0; }),
+                          [](const std::string& m) { return m.rfind(boxes::kGotHead, 0) == 0; }),
             1);
   // A stray tick after the roll changes nothing: the next roll again takes all its frames.
   t.game.rollitTick();
@@ -154,7 +155,7 @@ TEST(Roll, FreezesTheCounterBeforeTheValueIsAnnouncedAndUsesThatValue) {
     t.game.begClick();
     std::string announced;
     t.board.onMessage = [&](const std::string& text) {
-      if (text.rfind("You got a ", 0) != 0) return;
+      if (text.rfind(boxes::kGotHead, 0) != 0) return;
       announced = text;
       EXPECT_FALSE(t.board.timerRunning(Timer::timer2));
       for (int i = 0; i < 5; ++i) t.game.timer2Tick();  // dropped: the counter is stopped
@@ -181,9 +182,9 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     const char* message;
   };
   for (const Case& c :
-       {Case{Colour::red, "Red rolled the die"}, Case{Colour::blue, "Blue rolled the die"},
-        Case{Colour::yellow, "Yellow rolled the die"},
-        Case{Colour::green, "Green rolled the die"}}) {
+       {Case{Colour::red, boxes::kRolled[0].text}, Case{Colour::blue, boxes::kRolled[1].text},
+        Case{Colour::yellow, boxes::kRolled[2].text},
+        Case{Colour::green, boxes::kRolled[3].text}}) {
     Table t(4);
     t.game.begClick();
     t.state().selected = c.selected;
@@ -214,7 +215,7 @@ TEST(Roll, WithNoColourOnTurnRunsSilentlyToItsEnd) {
   t.state().selected = Colour::none;
   t.board.messages.clear();
   t.roll(4);
-  EXPECT_EQ(t.board.messages, std::vector<std::string>{"You got a 4"});
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{boxes::kGot[3].text});
   EXPECT_EQ(t.state().redstart, 0);  // no colour on turn: nothing stored
 }
 

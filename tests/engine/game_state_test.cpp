@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game_state.h"
+#include "state_text.h"
 
 namespace snl {
 namespace {
+
+using testing::fieldNames;
+using testing::fieldText;
 
 TEST(GameState, StartsWithTheInitialTexts) {
   GameState s;
@@ -18,8 +22,8 @@ TEST(GameState, StartsWithTheInitialTexts) {
       {"sec", ""},        {"thi", ""},       {"fort", ""},      {"scnds", "0"},
       {"dice", "1"}};
   ASSERT_EQ(fieldNames().size(), expected.size());
-  for (const auto& [name, text] : expected) EXPECT_EQ(s.text(name), text) << name;
-  EXPECT_EQ(s.text("nosuchfield"), std::nullopt);
+  for (const auto& [name, text] : expected) EXPECT_EQ(fieldText(s, name), text) << name;
+  EXPECT_EQ(fieldText(s, "nosuchfield"), std::nullopt);
   EXPECT_EQ(brokenInvariant(s), std::nullopt);
 }
 
@@ -30,11 +34,11 @@ TEST(GameState, FieldsReadBackAsPlainDigitsAndColourTexts) {
   s.greplace = 17;
   s.fort = Colour::green;
   s.selected = Colour::yellow;
-  EXPECT_EQ(s.text("pl"), "4");
-  EXPECT_EQ(s.text("yelplace"), "105");
-  EXPECT_EQ(s.text("greplace"), "17");
-  EXPECT_EQ(s.text("fort"), "green");
-  EXPECT_EQ(s.text("selected"), "yellow");
+  EXPECT_EQ(fieldText(s, "pl"), "4");
+  EXPECT_EQ(fieldText(s, "yelplace"), "105");
+  EXPECT_EQ(fieldText(s, "greplace"), "17");
+  EXPECT_EQ(fieldText(s, "fort"), "green");
+  EXPECT_EQ(fieldText(s, "selected"), "yellow");
 }
 
 TEST(Colours, MatchOnlyTheExactLowerCaseTexts) {

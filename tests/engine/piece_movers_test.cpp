@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board_geometry.h"
+#include "box_texts.h"
 #include "fake_board.h"
 #include "piece_movers.h"
 #include "rule_table.h"
@@ -145,7 +146,7 @@ TEST(Mover, AnEndWhileAnotherHandlerWaitsStopsThatHandlerToo) {
   t.game.begClick();
   t.contest({5, 3});
   t.board.onMessage = [&](const std::string& text) {
-    if (text.rfind("You got a", 0) != 0) return;
+    if (text.rfind(boxes::kGotHead, 0) != 0) return;
     t.state().blueplace = 100;
     t.game.moverTick(Colour::blue);
   };

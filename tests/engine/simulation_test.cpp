@@ -10,6 +10,7 @@
 #include <random>
 
 #include "board_geometry.h"
+#include "box_texts.h"
 #include "fake_board.h"
 #include "piece_movers.h"
 #include "rule_table.h"
@@ -89,7 +90,7 @@ class RandomGame {
   void whileOpen(const std::string& text) {
     messages_.push_back(text);
     const GameState& s = table_.state();
-    if (text.find(" rolled the die") != std::string::npos) {
+    if (text.find(boxes::kRolledTail) != std::string::npos) {
       const Seat* seat = seatOf(s.selected);
       if (seat == nullptr || seat->rolledMessage != text) fail("announced " + text);
     }
@@ -153,10 +154,10 @@ class RandomGame {
   std::string checkEnding(Coverage& coverage) {
     if (!failure_.empty()) return failure_;
     int wins = 0;
-    for (const std::string& m : messages_) wins += m.find("has won this game") != std::string::npos;
+    for (const std::string& m : messages_) wins += m.find(boxes::kWonTail) != std::string::npos;
     if (wins != 1) return std::to_string(wins) + " win messages";
     if (messages_.size() < 2 || messages_.back() != kClosingMessage ||
-        messages_[messages_.size() - 2].find("has won this game") == std::string::npos) {
+        messages_[messages_.size() - 2].find(boxes::kWonTail) == std::string::npos) {
       std::string last;
       for (std::size_t i = messages_.size() > 5 ? messages_.size() - 5 : 0; i < messages_.size();
            ++i) {

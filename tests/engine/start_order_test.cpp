@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "box_texts.h"
 #include "fake_board.h"
 #include "start_order.h"
 
@@ -91,8 +92,8 @@ TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
   t.roll(4);
   t.roll(3);
   t.game.timcheckTick();
-  EXPECT_EQ(announced, (std::vector<std::string>{"Red rolled the die", "Blue rolled the die",
-                                                 "Yellow rolled the die"}));
+  EXPECT_EQ(announced, (std::vector<std::string>{boxes::kRolled[0].text, boxes::kRolled[1].text,
+                                                 boxes::kRolled[2].text}));
   const GameState& s = t.state();
   EXPECT_EQ(s.order(), (std::array<Colour, 4>{C::blue, C::yellow, C::red, C::none}));
   EXPECT_EQ(s.selected, C::blue);

@@ -33,10 +33,12 @@
 #include <vector>
 
 #include "board_geometry.h"
+#include "box_texts.h"
 #include "game.h"
 #include "piece_movers.h"
 #include "rule_table.h"
 #include "start_order.h"
+#include "state_text.h"
 
 namespace snl::testing {
 namespace {
@@ -388,9 +390,9 @@ std::string difference(const Played& rules, const Played& board) {
   for (std::string_view field : fieldNames()) {
     if (field == "dice") continue;  // read from the clock only when the game needs it
     const std::string name(field);
-    if (rules.state.text(name) != board.state.text(name)) {
-      return "at the end " + name + " is " + *rules.state.text(name) + " by the rules, " +
-             *board.state.text(name) + " on the board";
+    if (fieldText(rules.state, name) != fieldText(board.state, name)) {
+      return "at the end " + name + " is " + *fieldText(rules.state, name) + " by the rules, " +
+             *fieldText(board.state, name) + " on the board";
     }
   }
   return {};
@@ -452,7 +454,7 @@ TEST_P(SeededGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
         << " players: " << pair.difference;
     const Played& r = pair.rules;
     ++seen.games;
-    seen.wins += has(r, "has won this game");
+    seen.wins += has(r, boxes::kWonTail);
     seen.exits += has(r, "exit");
     for (const Event& e : r.trace) {
       seen.ties += e.what == tie;
@@ -515,7 +517,7 @@ TEST_P(PatientGames, AreTheSameOnTheBoardsTimingAsOnTheRules) {
         << players << " players: " << pair.difference;
     const auto& in = pair.rules.inputs;
     for (std::size_t i = 1; i < in.size(); ++i) longWaits += in[i].ms - in[i - 1].ms >= 10'000;
-    wins += has(pair.rules, "has won this game");
+    wins += has(pair.rules, boxes::kWonTail);
   }
   EXPECT_GT(longWaits, kGames);
   EXPECT_EQ(wins, kGames);
@@ -711,7 +713,9 @@ const Fixture kFixtures[] = {
     {"a roll clicked while the end-of-roll box is open (not a roll)",
      2,
      {},
-     [](const Played& r) { return inputUnder(r, Input::roll, "msg:You got a"); }},
+     [](const Played& r) {
+       return inputUnder(r, Input::roll, std::string("msg:") + boxes::kGotHead);
+     }},
     {"\"Let's Start!\" clicked while the tie's box is open", 4, slowToAnswer(),
      [](const Played& r) { return inputUnder(r, Input::beg, msg(kTieMessage)); }},
     {"OK pressed in the millisecond the box opens", 2, rapid(),
@@ -738,7 +742,7 @@ const Fixture kFixtures[] = {
      [](const Played& r) {
        const std::size_t n = r.trace.size();
        return n >= 6 && endsWith(r.trace[n - 6].what, moveTo(kGoal)) &&
-              r.trace[n - 5].what.find("has won this game") != std::string::npos &&
+              r.trace[n - 5].what.find(boxes::kWonTail) != std::string::npos &&
               r.trace[n - 4].what == "closed" && r.trace[n - 3].what == msg(kClosingMessage) &&
               r.trace[n - 2].what == "closed" && r.trace[n - 1].what == "end";
      }},

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "box_texts.h"
 #include "fake_board.h"
+#include "state_text.h"
 #include "turn_cycle.h"
 
 namespace snl::testing {
@@ -32,10 +34,10 @@ TEST(LetsStart, OpensTheContestWithRedAfterTheMessage) {
 
 TEST(Contest, EachSeatedColourRollsOnceInSeatOrder) {
   const std::vector<std::vector<std::string>> announced{
-      {"Red rolled the die", "Blue rolled the die"},
-      {"Red rolled the die", "Blue rolled the die", "Yellow rolled the die"},
-      {"Red rolled the die", "Blue rolled the die", "Yellow rolled the die",
-       "Green rolled the die"}};
+      {boxes::kRolled[0].text, boxes::kRolled[1].text},
+      {boxes::kRolled[0].text, boxes::kRolled[1].text, boxes::kRolled[2].text},
+      {boxes::kRolled[0].text, boxes::kRolled[1].text, boxes::kRolled[2].text,
+       boxes::kRolled[3].text}};
   for (int players = 2; players <= 4; ++players) {
     SCOPED_TRACE(players);
     Table t(players);
@@ -78,7 +80,7 @@ TEST(Contest, RollClickedWhileTheDecisionIsPendingIsNotARoll) {
   t.game.timcheckTick();
   EXPECT_EQ(t.state().selected, Colour::blue);
   t.game.rollClick();
-  EXPECT_EQ(t.board.messages, std::vector<std::string>{"Blue rolled the die"});
+  EXPECT_EQ(t.board.messages, std::vector<std::string>{boxes::kRolled[1].text});
 }
 
 struct RaceCase {
@@ -122,7 +124,7 @@ TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
   t.contest({4, 1});  // red first
   t.state().redplace = 98;
   t.roll(5);
-  EXPECT_EQ(*t.state().text("redplace"), "103");  // past the goal, added in full
+  EXPECT_EQ(*fieldText(t.state(), "redplace"), "103");  // past the goal, added in full
   EXPECT_EQ(t.state().selected, Colour::blue);
   t.game.moverTick(Colour::red);  // back to 97, a snake head
   t.game.moverTick(Colour::red);  // down to 82
@@ -131,7 +133,7 @@ TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
   EXPECT_EQ(t.state().blueplace, 6);
   EXPECT_EQ(t.state().selected, Colour::red);
   t.roll(5);
-  EXPECT_EQ(*t.state().text("redplace"), "87");
+  EXPECT_EQ(*fieldText(t.state(), "redplace"), "87");
 }
 
 TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
@@ -147,7 +149,7 @@ TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
   t.game.moverTick(Colour::red);
   EXPECT_EQ(t.state().redplace, 31);
   t.game.rollClick();
-  EXPECT_EQ(t.board.messages.back(), "Blue rolled the die");
+  EXPECT_EQ(t.board.messages.back(), boxes::kRolled[1].text);
 }
 
 TEST(Race, NextInOrderFollowsTheFirstMatchingField) {

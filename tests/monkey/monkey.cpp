@@ -27,6 +27,7 @@
 
 #include "application.h"
 #include "board_screen.h"
+#include "box_texts.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
@@ -224,7 +225,7 @@ class Monkey : public QObject {
 
   void boxOpened(QMessageBox* box) {
     ++totals_.boxes;
-    if (box->text().startsWith(QStringLiteral("You got a "))) ++totals_.rolls;
+    if (box->text().startsWith(QString::fromUtf8(snl::testing::boxes::kGotHead))) ++totals_.rolls;
     if (openMessageBoxes() > totals_.mostBoxesOpen) {
       totals_.mostBoxesOpen = openMessageBoxes();
       // Which boxes were open together, for the report.

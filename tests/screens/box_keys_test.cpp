@@ -85,55 +85,66 @@ class BoxKeys : public QObject {
 
   // Four times a space follows as soon as a box is gone, the board has the keyboard again and
   // "Roll the Die!" can be pressed, and reaches a button of the board, which rolls for the next
-  // colour: after the box that opens the contest for the order, then three times after Enter closes
-  // "You got a N". In the contest the next colour's button is enabled as the box closes; in the
-  // race the piece moves first.
+  // colour: after the box that opens the contest for the order, after each colour's "You got a
+  // N" of the contest, and after the first roll of the race, once its piece has moved.
   void aKeyPressedAsABoxClosesIsNotLost() {
     Answerer answerer;
-    AtBoard at(4, answerer);
+    AtBoard at(2, answerer);
     QVERIFY(at.board != nullptr);
     answerer.answer = false;
     SpaceWatch spaces(at.board);
     auto* roll = find<QPushButton>(at.board, "roll");
     int typed = 0;
     bool typingFailed = false;
-    QPointer<QMessageBox> endOfRoll;
-    bool enterTyped = false;
+    // Every box is answered as a player answers it, once it holds the keyboard (the display
+    // gave it the focus): "You got a N" with Enter typed on the keyboard, the others with a
+    // press of OK. After the contest's opening box and after each Enter, a space is due.
+    QString unfocused;
+    QPointer<QMessageBox> box;
+    bool answered = false;
+    bool spaceDue = true;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (endOfRoll && endOfRoll->isVisible()) {
-        // Once the box holds the keyboard (the display gave it the focus), Enter.
-        if (!enterTyped && QApplication::activeWindow() == endOfRoll.data() &&
-            QApplication::focusWidget() == endOfRoll->button(QMessageBox::Ok)) {
-          enterTyped = true;
+      if (box && box->isVisible()) {
+        if (answered || QApplication::activeWindow() != box.data() ||
+            QApplication::focusWidget() != box->button(QMessageBox::Ok)) {
+          return;
+        }
+        answered = true;
+        if (box->text().startsWith(QString::fromUtf8(boxes::kGotHead)) && typed < 4) {
+          spaceDue = true;
           typingFailed = typingFailed || !type({QStringLiteral("Return")});
+        } else {
+          box->button(QMessageBox::Ok)->click();
         }
         return;
+      }
+      // The board's focus is back on its button as soon as the box is gone, before the display
+      // has given the board the keyboard: a key that comes first goes to that button.
+      if (spaceDue && screens::openMessageBoxes() == 0 && roll->isEnabled() &&
+          at.board->focusWidget() != roll && unfocused.isEmpty()) {
+        const QWidget* focus = at.board->focusWidget();
+        unfocused = QStringLiteral("after box %1 the board's focus was on %2")
+                        .arg(typed + 1)
+                        .arg(focus != nullptr ? focus->objectName() : QStringLiteral("nothing"));
       }
       // Once the display has given the board the keyboard back, as it gave it to the box: a key
       // typed earlier goes to the box's window that the display has not yet seen go (a
       // compositor under load takes a while), never to the game.
-      if (!enterTyped || screens::openMessageBoxes() > 0 || !roll->isEnabled() ||
+      if (!spaceDue || screens::openMessageBoxes() > 0 || !roll->isEnabled() ||
           QApplication::activeWindow() != at.board) {
         return;
       }
-      endOfRoll.clear();
-      enterTyped = false;
+      spaceDue = false;
       ++typed;
       typingFailed = typingFailed || !type({QStringLiteral("space")});
     });
-    answerer.whileOpen = [&](QMessageBox* box) {
-      qInfo("\"%s\" opens", qPrintable(box->text()));
-      if (box->text().startsWith(QStringLiteral("You got a ")) && typed < 4 && !enterTyped) {
-        endOfRoll = box;
-      } else {
-        QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
-      }
+    answerer.whileOpen = [&](QMessageBox* opened) {
+      qInfo("\"%s\" opens", qPrintable(opened->text()));
+      box = opened;
+      answered = false;
     };
-    // The first space follows the contest's opening box, answered as soon as it opens: the
-    // window manager may not have given it the keyboard yet when it goes.
-    enterTyped = true;
     poll.start();
     QTest::mouseClick(find<QPushButton>(at.board, "beg"), Qt::LeftButton);
     for (int key = 1; key <= 4; ++key) {
@@ -142,14 +153,13 @@ class BoxKeys : public QObject {
       QVERIFY2(!typingFailed, "xdotool could not type");
       QVERIFY2(letGo,
                qPrintable(QStringLiteral("space %1 was not typed or not let go: %2 typed, "
-                                         "%3 let go, Enter %4, the box %5, %6 boxes "
+                                         "%3 let go, a space %4, the box %5, %6 boxes "
                                          "open, %7 active, roll %8")
                               .arg(key)
                               .arg(typed)
                               .arg(spaces.released)
-                              .arg(enterTyped ? "typed" : "not typed")
-                              .arg(endOfRoll && endOfRoll->isVisible() ? endOfRoll->text()
-                                                                       : QStringLiteral("gone"))
+                              .arg(spaceDue ? "due" : "not due")
+                              .arg(box && box->isVisible() ? box->text() : QStringLiteral("gone"))
                               .arg(screens::openMessageBoxes())
                               .arg(QApplication::activeWindow() != nullptr
                                        ? QApplication::activeWindow()->objectName()
@@ -165,6 +175,7 @@ class BoxKeys : public QObject {
                            : QStringLiteral(" (it reached %1)").arg(spaces.elsewhere.join(' ')))));
     }
     poll.stop();
+    QVERIFY2(unfocused.isEmpty(), qPrintable(unfocused));
     at.program.end();
   }
 };

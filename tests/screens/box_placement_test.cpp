@@ -221,7 +221,7 @@ class BoxPlacement : public QObject {
     const QString what = box->text();
     const bool ofAMove = what == text(kLadderMessage) || what == text(kSnakeMessage) ||
                          what == text(kOvershootMessage);
-    if (what.startsWith(QStringLiteral("You got a "))) ++endOfRoll_;
+    if (what.startsWith(QString::fromUtf8(boxes::kGotHead))) ++endOfRoll_;
     ladders_ += what == text(kLadderMessage) ? 1 : 0;
     snakes_ += what == text(kSnakeMessage) ? 1 : 0;
     overshoots_ += what == text(kOvershootMessage) ? 1 : 0;

@@ -22,67 +22,13 @@ using namespace snl::testing;
 
 namespace {
 
-struct Box {
-  const char* text;
-  const char* title;
-  QMessageBox::Icon icon;
-  const char* textContext;  // where the translations keep the text and the title
-  const char* titleContext;
-};
-
-constexpr QMessageBox::Icon kNone = QMessageBox::NoIcon;
-constexpr QMessageBox::Icon kInfo = QMessageBox::Information;
-
-// Written from the game's rules, character for character.
-const Box kBoxes[] = {
-    {"A Brindor Production", "Snakes And Ladders", kInfo, "IntroScreen", "GameWindow"},
-    {"2 Players selected,Blue and Red were loaded", "Get Ready", kInfo, "PlayerCountScreen",
-     "PlayerCountScreen"},
-    {"3 Players selected,Blue,Yellow and Red were loaded", "Get Ready", kInfo, "PlayerCountScreen",
-     "PlayerCountScreen"},
-    {"4 Players selected,Blue,Yellow,Green and Red were loaded", "Get Ready", kInfo,
-     "PlayerCountScreen", "PlayerCountScreen"},
-    {"Thanks for playing Vorn", " Snakes And Ladders", kNone, "GameWindow",
-     "GameWindow"},  // title and board screens
-    {"Thanks for playing Vorn", "Snakes And Ladders", kNone, "GameWindow",
-     "GameWindow"},  // player-count screen
-    {"OK,Let's start,first,we have to decide who's gonna play first.Red will roll first",
-     "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"Red rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"Blue rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"Yellow rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"Green rolled the die", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 1", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 2", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 3", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 4", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 5", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You got a 6", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"2 or more players were tied in the rolls,all players must reroll!", "Snakes And Ladders",
-     kNone, "Game", "GameWindow"},
-    {"Yeah!You've found a ladder!", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"Too bad,a snake's just bitten you!", "Snakes And Ladders", kNone, "Game", "GameWindow"},
-    {"You passed the goal,you must go back some squares now", "Snakes And Ladders", kNone, "Game",
-     "GameWindow"},
-    {"Yeah!Red has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
-     "GameWindow"},
-    {"Yeah!Blue has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
-     "GameWindow"},
-    {"Yeah!Yellow has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
-     "GameWindow"},
-    {"Yeah!Green has won this game!Congratulations!", "Snakes And Ladders", kNone, "Game",
-     "GameWindow"},
-    {"If you want to play again,just run this program again,this program will close now",
-     "Snakes And Ladders", kNone, "Game", "GameWindow"},
-};
-
 using Key = std::tuple<QString, QString, int>;
 
-// The box as the game shows it in the player's language: the rules' English words themselves
-// when no translation is installed.
-Key keyOf(const Box& box) {
-  return {QCoreApplication::translate(box.textContext, box.text),
-          QCoreApplication::translate(box.titleContext, box.title), int(box.icon)};
+// A box of the tests' table (boxes.json, written from the game's rules character for character)
+// as the game shows it in the player's language: the English itself when no translation is
+// installed.
+Key keyOf(const boxes::BoxText& box) {
+  return {shownBoxText(box), shownBoxTitle(box), int(boxIcon(box))};
 }
 
 // The quotation marks a screen reader reads out as words, of every language the game may speak.
@@ -149,7 +95,7 @@ class Boxes : public QObject {
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
 
     std::set<Key> table;
-    for (const Box& box : kBoxes) table.insert(keyOf(box));
+    for (const boxes::BoxText& box : boxes::kAll) table.insert(keyOf(box));
     QStringList missing, extra;
     for (const Key& k : table) {
       if (!seen_.contains(k)) missing << std::get<0>(k) + QStringLiteral(" / ") + std::get<1>(k);
@@ -169,7 +115,7 @@ class Boxes : public QObject {
     button(at.board, "beg")->click();
     const auto before = answerer.seen.size();
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (box->text() != QCoreApplication::translate("Game", "Red rolled the die")) return;
+      if (box->text() != shownBoxText(boxes::kRolled[0])) return;
       // F3 right after OK, when the roll's first frame is due.
       connect(
           box, &QDialog::finished, at.board,
@@ -191,8 +137,7 @@ class Boxes : public QObject {
     QStringList shown;
     for (auto i = before; i < answerer.seen.size(); ++i) shown << answerer.seen[i].text;
     QCOMPARE(shown,
-             QStringList() << QCoreApplication::translate("Game", "Red rolled the die")
-                           << QCoreApplication::translate("GameWindow", "Thanks for playing Vorn"));
+             QStringList() << shownBoxText(boxes::kRolled[0]) << shownBoxText(boxes::kFarewell));
     QCOMPARE(stateOf(*at.board).redstart, 0);  // the roll was never applied
   }
 

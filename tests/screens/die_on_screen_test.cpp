@@ -152,7 +152,7 @@ class DieOnScreen : public QObject {
     int seen = 0;
     std::mt19937 player(static_cast<std::mt19937::result_type>(players));
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (!box->text().startsWith(QStringLiteral("You got a "))) return;
+      if (!box->text().startsWith(QString::fromUtf8(boxes::kGotHead))) return;
       announced = box->text().back().digitValue();
       seen = faceDrawn(*at->board);
     };
@@ -241,7 +241,7 @@ class DieOnScreen : public QObject {
       rolls.back().push_back({clock.elapsed(), pips});
     });
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (!box->text().startsWith(QStringLiteral("You got a "))) return;
+      if (!box->text().startsWith(QString::fromUtf8(boxes::kGotHead))) return;
       boxesAt.push_back(clock.elapsed());
       rolls.emplace_back();
     };

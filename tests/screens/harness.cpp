@@ -5,6 +5,7 @@
 #include "harness.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <mutex>
 
@@ -119,6 +120,36 @@ screens::BoardScreen* confirm(screens::Program& program, int players) {
 screens::BoardScreen* walkToBoard(screens::Program& program, int players) {
   if (skipIntro(program) == nullptr || play(program) == nullptr) return nullptr;
   return confirm(program, players);
+}
+
+void pressWhatTheScreenOffers(screens::Program& program, int players,
+                              const std::function<bool(screens::BoardScreen&)>& boardReady) {
+  if (program.ended() || screens::openMessageBoxes() > 0) return;
+  if (auto* intro = program.intro(); intro != nullptr && intro->isVisible()) {
+    QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
+  } else if (auto* title = program.title(); title != nullptr && title->isVisible()) {
+    QTest::mouseClick(find<QPushButton>(title, "com"), Qt::LeftButton);
+  } else if (auto* count = program.playerCount(); count != nullptr && count->isVisible()) {
+    const char* names[] = {"pl2", "pl3", "pl4"};
+    QTest::mouseClick(find<QRadioButton>(count, names[players - 2]), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(count, "Command1"), Qt::LeftButton);
+  } else if (auto* board = program.board(); board != nullptr && board->isVisible()) {
+    if (boardReady && !boardReady(*board)) return;
+    for (const char* name : {"beg", "roll"}) {
+      auto* button = find<QPushButton>(board, name);
+      if (button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+}
+
+QString runLanguage() {
+  return qEnvironmentVariable("LANGUAGE");
+}
+
+QByteArray noRowForRunLanguage(const char* table) {
+  return QStringLiteral("%1 has no row for the language \"%2\"")
+      .arg(QLatin1String(table), runLanguage())
+      .toUtf8();
 }
 
 AtBoard::AtBoard(int players, Answerer& answerer) : board(walkToBoard(program, players)) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 #include "application.h"
 #include "board_screen.h"
+#include "box_texts.h"
 #include "intro_screen.h"
 #include "message_box.h"
 #include "player_count_screen.h"
@@ -92,6 +94,24 @@ inline QString q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A box of the tests' table (box_texts.h): its text and title in the game's English, and as
+// the game shows them in the player's language (the English when no translation is installed).
+inline QString boxText(const boxes::BoxText& box) {
+  return QString::fromUtf8(box.text);
+}
+inline QString boxTitle(const boxes::BoxText& box) {
+  return QString::fromUtf8(box.title);
+}
+inline QString shownBoxText(const boxes::BoxText& box) {
+  return QCoreApplication::translate(box.textContext, box.text);
+}
+inline QString shownBoxTitle(const boxes::BoxText& box) {
+  return QCoreApplication::translate(box.titleContext, box.title);
+}
+inline QMessageBox::Icon boxIcon(const boxes::BoxText& box) {
+  return box.information ? QMessageBox::Information : QMessageBox::NoIcon;
+}
+
 template <class T = QWidget>
 T* find(QWidget* window, const char* name) {
   return window == nullptr ? nullptr : window->findChild<T*>(QString::fromLatin1(name));
@@ -133,6 +153,29 @@ screens::PlayerCountScreen* play(screens::Program& program);
 screens::BoardScreen* confirm(screens::Program& program, int players);
 // All three: the board screen for `players`.
 screens::BoardScreen* walkToBoard(screens::Program& program, int players);
+
+// One step of a player at the mouse, once no box is open: F2 on the intro, the title's button,
+// `players` and Confirm on the player count, and on the board a click on whichever of "Let's
+// Start!" and "Roll the Die!" is enabled, when `boardReady` (if set) says the board may be played.
+void pressWhatTheScreenOffers(screens::Program& program, int players,
+                              const std::function<bool(screens::BoardScreen&)>& boardReady = {});
+
+// The language a run of a test is for: the one LANGUAGE names, or empty for English.
+QString runLanguage();
+
+// The row of `table` (rows with a `code`) for the language this run is for, or null for a
+// language the table lacks.
+template <typename Row, std::size_t n>
+const Row* rowForRunLanguage(const Row (&table)[n]) {
+  const QString wanted = runLanguage();
+  for (const Row& row : table) {
+    if (wanted == QString::fromUtf8(row.code)) return &row;
+  }
+  return nullptr;
+}
+
+// Says that the table called `table` has no row for this run's language.
+QByteArray noRowForRunLanguage(const char* table);
 
 // A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
 struct AtBoard {

@@ -292,8 +292,8 @@ class Keyboard : public QObject {
     // Every box was closed by Enter: the greeting, Get Ready, the game's own, the last two.
     QCOMPARE(static_cast<std::size_t>(boxesClosed), answerer.seen.size());
     QVERIFY(answerer.seen.size() >= 2);
-    QCOMPARE(answerer.seen.front().text, QStringLiteral("A Brindor Production"));
-    QCOMPARE(answerer.seen[1].text, QStringLiteral("2 Players selected,Blue and Red were loaded"));
+    QCOMPARE(answerer.seen.front().text, boxText(boxes::kGreeting));
+    QCOMPARE(answerer.seen[1].text, boxText(boxes::kReady[0]));
     // The winner is the colour on the goal, and its win and the closing words are the last.
     const GameState& state = gameOf(*program.board()).state();
     const Seat* winner = state.redplace == kGoal ? seatOf(Colour::red) : seatOf(Colour::blue);

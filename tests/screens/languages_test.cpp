@@ -40,7 +40,7 @@ struct Language {
 const Language kLanguages[] = {
     {"", "Classic Board Games", "Click Here to play Vorn", "Snakes And Ladders",
      "How many players are they gonna play?", "Players:", "Let's Start!", "Roll the Die!",
-     "2 Players selected,Blue and Red were loaded", "Get Ready", "OK"},
+     boxes::kReady[0].text, boxes::kReady[0].title, "OK"},
     {"de", "Klassische Brettspiele", "Klick hier, spiel „Vorn“", "Schlangen und Leitern",
      "Wie viele Spieler machen mit?", "Spieler:", "Los geht's!", "Würfeln!",
      "2 Spieler gewählt: Blau und Rot sind dabei.", "Macht euch bereit", "OK"},
@@ -84,25 +84,8 @@ const Language kLanguages[] = {
      "استعدوا", "موافق"},
 };
 
-// The row of `table` for the language this run is for (the one LANGUAGE names, or English), or
-// null for a language the table lacks.
-template <typename Row, std::size_t n>
-const Row* rowOf(const Row (&table)[n]) {
-  const QString wanted = qEnvironmentVariable("LANGUAGE");
-  for (const Row& row : table) {
-    if (wanted == QString::fromUtf8(row.code)) return &row;
-  }
-  return nullptr;
-}
-
-QByteArray noRow(const char* table) {
-  return QStringLiteral("%1 has no row for the language \"%2\"")
-      .arg(QLatin1String(table), qEnvironmentVariable("LANGUAGE"))
-      .toUtf8();
-}
-
 const Language* current() {
-  return rowOf(kLanguages);
+  return rowForRunLanguage(kLanguages);
 }
 
 QString u(const char* text) {
@@ -169,7 +152,7 @@ const SpokenTexts kSpokenTexts[] = {
 };
 
 const SpokenTexts* spokenTexts() {
-  return rowOf(kSpokenTexts);
+  return rowForRunLanguage(kSpokenTexts);
 }
 
 // What a screen reader reads out as a word at its default punctuation level ("most" in Orca and
@@ -372,7 +355,7 @@ class Languages : public QObject {
   }
 
   void theScreensSpeakTheLanguageAndEveryTextFits() {
-    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
     const Language& language = *current();
     Answerer answerer;
     screens::Program program;
@@ -405,7 +388,7 @@ class Languages : public QObject {
   }
 
   void whatAScreenReaderReadsOnTheBoardSpeaksTheLanguage() {
-    QVERIFY2(spokenTexts() != nullptr, noRow("kSpokenTexts").constData());
+    QVERIFY2(spokenTexts() != nullptr, noRowForRunLanguage("kSpokenTexts").constData());
     const SpokenTexts& spoken = *spokenTexts();
     Answerer answerer;
     AtBoard at(2, answerer);
@@ -471,7 +454,7 @@ class Languages : public QObject {
   // made from a shown text hold no quotation marks. Written once, in the English run: it loads
   // each translation itself.
   void whatIsWrittenForTheEarHasNoPunctuationAScreenReaderSays() {
-    if (!qEnvironmentVariable("LANGUAGE").isEmpty()) QSKIP("the English run reads every language");
+    if (!runLanguage().isEmpty()) QSKIP("the English run reads every language");
     const QString stem = QStringLiteral("snakes-and-ladders_");
     QStringList codes{QString()};
     for (const QString& file :
@@ -521,7 +504,7 @@ class Languages : public QObject {
   }
 
   void theBoxesButtonSpeaksTheLanguage() {
-    QVERIFY2(current() != nullptr, noRow("kLanguages").constData());
+    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
     const Language& language = *current();
     QString button;
     Answerer answerer;

@@ -22,6 +22,11 @@ using screens::px;
 
 namespace {
 
+// A place and size in twips as logical pixels at the rules' size, each rounded on its own.
+QRect rectTw(int left, int top, int width, int height) {
+  return {px(left), px(top), px(width), px(height)};
+}
+
 struct Control {
   const char* window;
   const char* name;
@@ -95,7 +100,7 @@ class Layout : public QObject {
     QWidget* window = windowNamed(c.window);
     auto* w = find(window, c.name);
     QVERIFY2(w != nullptr, c.name);
-    QCOMPARE(w->geometry(), screens::rectTw(c.left, c.top, c.width, c.height));
+    QCOMPARE(w->geometry(), rectTw(c.left, c.top, c.width, c.height));
     if (c.caption != nullptr) QCOMPARE(textOf(w), QString::fromLatin1(c.caption));
     QCOMPARE(!w->isHidden(), c.shown);
     QCOMPARE(w->isEnabled(), c.enabled);
@@ -212,7 +217,7 @@ class Layout : public QObject {
     auto* anchor = board_->findChild<QPushButton*>(name);
     QVERIFY(anchor != nullptr);
     QCOMPARE(anchor, anchorButtonOf(*board_, square));
-    QCOMPARE(anchor->geometry(), screens::rectTw(left, top, 495, 375));
+    QCOMPARE(anchor->geometry(), rectTw(left, top, 495, 375));
     QCOMPARE(portOf(*board_).anchor(square), (Point{left, top}));
   }
 

@@ -21,6 +21,7 @@ and data folders, so that its Orca and accessibility bus meet no other on the ma
 are kept when the test fails, or always with SNL_KEEP_ORCA_LOG=1.
 """
 
+import json
 import os
 import re
 import shutil
@@ -34,6 +35,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 COLOURS = ["Red", "Blue"]
+# The colours in seat order, as the boxes name them.
+SEAT_COLOURS = ["Red", "Blue", "Yellow", "Green"]
 GAME_TIMEOUT = 600  # seconds for the whole game
 # How long a listening player waits for Orca to say what a box or the focus is: long enough for a
 # machine whose every core is busy; only a game that never lets it be said waits this long.
@@ -258,8 +261,34 @@ def whole_boxes(lines):
     return sum(1 for box in boxes_heard(lines) if box["whole"] and box["said"])
 
 
-ROLLED = re.compile(r"^(Red|Blue|Yellow|Green) rolled the die")
-GOT = re.compile(r"You got a [1-6]")
+def load_boxes():
+    """The boxes' texts and titles the tests share (boxes.json), by their names in the table."""
+    with open(os.path.join(HERE, "boxes.json"), encoding="utf-8") as table:
+        return {box["name"]: box for box in json.load(table)["boxes"]}
+
+
+BOXES = load_boxes()
+DIGITS = [str(n) for n in range(1, 7)]
+
+
+def box_parts(name, words):
+    """The words around the one that varies in the table's boxes `name`: each of its texts is the
+    same head and tail around its own word of `words`, in order."""
+    texts = BOXES[name]["texts"]
+    head, found, tail = texts[0].partition(words[0])
+    if not found or [head + word + tail for word in words] != texts:
+        raise ValueError(f"the boxes {name} do not differ by {words} alone: {texts}")
+    return head, tail
+
+
+def box_pattern(name, words, group):
+    """A regular expression for the texts of the boxes `name`, with `group` where `words` differ."""
+    head, tail = box_parts(name, words)
+    return re.escape(head) + group + re.escape(tail)
+
+
+ROLLED = re.compile("^" + box_pattern("kRolled", SEAT_COLOURS, "(" + "|".join(SEAT_COLOURS) + ")"))
+GOT = re.compile(box_pattern("kGot", DIGITS, "[1-6]"))
 
 
 def check_boxes(lines):
@@ -280,11 +309,11 @@ def check(lines, status, keys):
     if status != 0:
         fail(f"the game ended with status {status}", lines)
     boxes = check_boxes(lines)
-    for text in ["A Brindor Production", "2 Players selected,Blue and Red were loaded", "Get Ready",
+    for text in [BOXES["kGreeting"]["text"], BOXES["kReady"]["texts"][0], BOXES["kReady"]["title"],
                  "Roll the Die! push button"]:
         if text not in said:
             fail(f"Orca never said '{text}'", lines)
-    start = "OK,Let's start,first,we have to decide who's gonna play first.Red will roll first"
+    start = BOXES["kStart"]["text"]
     if start not in said:
         fail(f"Orca never said '{start}'", lines)
 
@@ -293,9 +322,9 @@ def check(lines, status, keys):
     # between the roll's announcement and its value. The start message gives it the focus.
     rolling = False
     for line in lines:
-        if re.search(r" rolled the die", line):
+        if box_parts("kRolled", SEAT_COLOURS)[1] in line:
             rolling = True
-        elif line.startswith("You got a "):
+        elif line.startswith(box_parts("kGot", DIGITS)[0]):
             rolling = False
         elif "grayed" in line and not (rolling and line == "Roll the Die! push button grayed."):
             fail("Orca said a control was grayed outside a roll", [line])
@@ -305,17 +334,16 @@ def check(lines, status, keys):
         fail("after the start message the focus did not go to 'Roll the Die!'", lines)
 
     colour = "(" + "|".join(COLOURS) + ")"
-    rolled = re.compile(colour + r" rolled the die")
-    got = re.compile(r"You got a ([1-6])")
+    rolled = re.compile(box_pattern("kRolled", SEAT_COLOURS, colour))
+    got = re.compile(box_pattern("kGot", DIGITS, "([1-6])"))
     turn = re.compile(r"Roll the die for " + colour)
     moved = re.compile(colour + r" is on square (\d+)\.")
-    tie = "2 or more players were tied in the rolls,all players must reroll!"
-    ladder = "Yeah!You've found a ladder!"
-    snake = "Too bad,a snake's just bitten you!"
-    overshoot = "You passed the goal,you must go back some squares now"
-    won = re.compile(r"Yeah!" + colour + r" has won this game!Congratulations!")
-    closing = ("If you want to play again,just run this program again,this program will "
-               "close now")
+    tie = BOXES["kTie"]["text"]
+    ladder = BOXES["kLadder"]["text"]
+    snake = BOXES["kSnake"]["text"]
+    overshoot = BOXES["kOvershoot"]["text"]
+    won = re.compile(box_pattern("kWon", SEAT_COLOURS, colour))
+    closing = BOXES["kClosing"]["text"]
 
     place = {c: 0 for c in COLOURS}  # where Orca last said each piece stands
     on_turn = None  # the colour Orca last named as on turn

@@ -46,19 +46,12 @@ const Name kNames[] = {
     {"ar", "السلم والثعبان"},
 };
 
-QString language() {
-  return qEnvironmentVariable("LANGUAGE");
-}
-
 // The name this run's language gives the game; empty in English, and null for a language the
 // table lacks.
 QString expectedName() {
-  const QString code = language();
-  if (code.isEmpty()) return QStringLiteral("");
-  for (const Name& n : kNames) {
-    if (code == QLatin1String(n.code)) return QString::fromUtf8(n.name);
-  }
-  return {};
+  if (runLanguage().isEmpty()) return QStringLiteral("");
+  const Name* n = rowForRunLanguage(kNames);
+  return n == nullptr ? QString() : QString::fromUtf8(n->name);
 }
 
 QSize natural(const char* picture) {
@@ -94,19 +87,6 @@ QRect deviceArea(const char* picture, QSize device, int grow) {
   return r.adjusted(-grow, -grow, grow, grow).intersected(QRect(QPoint(0, 0), device));
 }
 
-double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
-  double sum = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * area.width() * area.height());
-}
-
 // The largest channel difference of two images outside `area`.
 int largestDifferenceOutside(const QImage& a, const QImage& b, const QRect& area) {
   int most = 0;
@@ -123,7 +103,7 @@ void save(QWidget* window, const char* what) {
   const QString folder = qEnvironmentVariable("SNL_SAVE_GRABS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  const QString code = language().isEmpty() ? QStringLiteral("en") : language();
+  const QString code = runLanguage().isEmpty() ? QStringLiteral("en") : runLanguage();
   window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, code, QLatin1String(what)));
 }
 
@@ -142,8 +122,7 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   const QImage shown = drawn.copy(QRect(QPoint(0, 0), device));
   const QString want = expectedName();
   if (want.isNull()) {
-    return {
-        QStringLiteral("the table of names has no row for the language \"%1\"").arg(language())};
+    return {QString::fromUtf8(noRowForRunLanguage("the table of names"))};
   }
   const QImage english = reference(picture, device, {}, {});
   const bool whole = device == natural(picture) || device == natural(picture) * 2;
@@ -162,7 +141,7 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   // The lettering: nearest to this language's name of all names, and all but equal to it (the
   // fallback fonts of Chinese and Arabic antialias a glyph's edges a shade differently from one
   // drawing to the next; another name, or another font, is a difference of whole units).
-  double own = meanDifference(shown, reference(picture, device, want, language()), area);
+  double own = meanDifference(shown, reference(picture, device, want, runLanguage()), area);
   double nearestOther = meanDifference(shown, english, area);
   QString nearestName = QStringLiteral("the English");
   for (const Name& n : kNames) {

@@ -105,6 +105,23 @@ QColor strongestInk(const QImage& image, const QRect& logicalArea, const QColor&
   return strongest;
 }
 
+double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
+  double sum = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return sum / (3.0 * area.width() * area.height());
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+  return meanDifference(a, b, a.rect());
+}
+
 double contrast(const QColor& a, const QColor& b) {
   const double la = luminance(a);
   const double lb = luminance(b);

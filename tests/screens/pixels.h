@@ -41,6 +41,11 @@ QRect inkRect(const QImage& image, const QRect& logicalArea, const QColor& groun
 // The ink pixel that differs most from the ground: the colour a text was drawn in.
 QColor strongestInk(const QImage& image, const QRect& logicalArea, const QColor& ground);
 
+// The mean difference of the channels of two images over `area` (image pixels, inside both), 0
+// to 255; over the whole of the first image when no area is given.
+double meanDifference(const QImage& a, const QImage& b, const QRect& area);
+double meanDifference(const QImage& a, const QImage& b);
+
 // The contrast ratio of two colours (1 to 21), from their relative luminances.
 double contrast(const QColor& a, const QColor& b);
 

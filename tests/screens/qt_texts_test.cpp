@@ -45,11 +45,9 @@ const QtTexts kLanguages[] = {
 // The row for the language this run is for (the one LANGUAGE names, or English); a language the
 // table lacks fails the run by its name.
 const QtTexts& current() {
-  const QString wanted = qEnvironmentVariable("LANGUAGE");
-  for (const QtTexts& language : kLanguages) {
-    if (wanted == QString::fromUtf8(language.code)) return language;
-  }
-  qFatal("qt_texts_test's table has no row for the language \"%s\"", qPrintable(wanted));
+  const QtTexts* row = rowForRunLanguage(kLanguages);
+  if (row == nullptr) qFatal("qt_texts_test's %s", noRowForRunLanguage("table").constData());
+  return *row;
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // parked whenever nothing is due.
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <iterator>
 
 #include "harness.h"
 #include "rule_table.h"
@@ -100,7 +101,7 @@ class RealTimers : public QObject {
     bool announced = false;
     bool enabledUnderIt = false;
     answerer.whileOpen = [&](QMessageBox* box) {
-      if (box->text() == QStringLiteral("Red rolled the die")) {
+      if (box->text() == boxText(boxes::kRolled[0])) {
         announced = true;
         enabledUnderIt = roll->isEnabled();
       }
@@ -148,9 +149,9 @@ class RealTimers : public QObject {
     stateOf(*at.board).redplace = 14;
     QVERIFY(waitFor([&] { return gameOf(*at.board).state().redplace == 31; }));
     QTest::qWait(50);
-    QCOMPARE(answerer.texts(), QStringList() << "A Brindor Production"
-                                             << "2 Players selected,Blue and Red were loaded"
-                                             << QString::fromLatin1(kLadderMessage.data()));
+    QCOMPARE(answerer.texts(), QStringList()
+                                   << boxText(boxes::kGreeting) << boxText(boxes::kReady[0])
+                                   << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
     QVERIFY(moverParked);
     QCOMPARE(
@@ -215,9 +216,7 @@ class RealTimers : public QObject {
     QVERIFY(waitFor([&] { return at.program.ended(); }));
     const QStringList texts = answerer.texts();
     QCOMPARE(texts.mid(texts.size() - 2),
-             QStringList() << "Yeah!Yellow has won this game!Congratulations!"
-                           << "If you want to play again,just run this program again,this "
-                              "program will close now");
+             QStringList() << boxText(boxes::kWon[2]) << boxText(boxes::kClosing));
     for (int t = 0; t < kTimerCount; ++t) {
       QVERIFY(!timerOf(*at.board, static_cast<Timer>(t)).isActive());
       QVERIFY(!runningOf(*at.board, static_cast<Timer>(t)));
@@ -282,29 +281,18 @@ class RealTimers : public QObject {
     player.setSingleShot(true);
     connect(&player, &QTimer::timeout, this, [&] {
       player.start(static_cast<int>(random.bounded(2, 12)));
-      if (program.ended() || screens::openMessageBoxes() > 0) return;
-      if (auto* intro = program.intro(); intro != nullptr && intro->isVisible()) {
-        QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
-      } else if (auto* title = program.title(); title != nullptr && title->isVisible()) {
-        QTest::mouseClick(find<QPushButton>(title, "com"), Qt::LeftButton);
-      } else if (auto* count = program.playerCount(); count != nullptr && count->isVisible()) {
-        QTest::mouseClick(find<QRadioButton>(count, "pl3"), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>(count, "Command1"), Qt::LeftButton);
-      } else if (auto* board = program.board(); board != nullptr && board->isVisible()) {
-        if (runningOf(*board, Timer::rollit) || runningOf(*board, Timer::timcheck)) return;
+      pressWhatTheScreenOffers(program, 3, [&](screens::BoardScreen& board) {
+        if (runningOf(board, Timer::rollit) || runningOf(board, Timer::timcheck)) return false;
         // The last move needs a tick or two to be drawn; then the board must fall quiet.
-        if (!activeTimers(*board).isEmpty()) {
+        if (!activeTimers(board).isEmpty()) {
           if (!busySince.isValid()) busySince.start();
-          if (busySince.elapsed() > 30000) noisy = activeTimers(*board);
-          return;
+          if (busySince.elapsed() > 30000) noisy = activeTimers(board);
+          return false;
         }
         busySince.invalidate();
         ++quietChecks;
-        for (const char* name : {"beg", "roll"}) {
-          auto* button = find<QPushButton>(board, name);
-          if (button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
-        }
-      }
+        return true;
+      });
     });
     const std::optional<int> status = runToTheEnd(program, player);
     QVERIFY2(status.has_value(), "the game did not end in time");
@@ -313,8 +301,12 @@ class RealTimers : public QObject {
     QVERIFY(quietChecks > 20);
     const QStringList texts = answerer.texts();
     QVERIFY(texts.size() > 20);
-    QVERIFY2(texts[texts.size() - 2].contains("has won this game"), qPrintable(texts.join('|')));
-    QVERIFY(texts.back().startsWith("If you want to play again"));
+    QVERIFY2(std::any_of(std::begin(boxes::kWon), std::end(boxes::kWon),
+                         [&](const boxes::BoxText& won) {
+                           return boxText(won) == texts.at(texts.size() - 2);
+                         }),
+             qPrintable(texts.join('|')));
+    QCOMPARE(texts.back(), boxText(boxes::kClosing));
     settleAfterEnd();
   }
 };

@@ -57,9 +57,9 @@ class Sequence : public QObject {
     };
     program.start();
     QCOMPARE(answerer.seen.size(), 1U);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("A Brindor Production"));
-    QCOMPARE(answerer.seen[0].title, QStringLiteral("Snakes And Ladders"));
-    QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen[0].text, boxText(boxes::kGreeting));
+    QCOMPARE(answerer.seen[0].title, boxTitle(boxes::kGreeting));
+    QCOMPARE(answerer.seen[0].icon, boxIcon(boxes::kGreeting));
     QVERIFY(hiddenWhileGreeting);
 
     screens::IntroScreen* intro = program.intro();
@@ -183,12 +183,9 @@ class Sequence : public QObject {
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QList<bool>>("visible");
-    QTest::newRow("2") << 2 << "2 Players selected,Blue and Red were loaded"
-                       << QList<bool>{true, true, false, false};
-    QTest::newRow("3") << 3 << "3 Players selected,Blue,Yellow and Red were loaded"
-                       << QList<bool>{true, true, true, false};
-    QTest::newRow("4") << 4 << "4 Players selected,Blue,Yellow,Green and Red were loaded"
-                       << QList<bool>{true, true, true, true};
+    QTest::newRow("2") << 2 << boxText(boxes::kReady[0]) << QList<bool>{true, true, false, false};
+    QTest::newRow("3") << 3 << boxText(boxes::kReady[1]) << QList<bool>{true, true, true, false};
+    QTest::newRow("4") << 4 << boxText(boxes::kReady[2]) << QList<bool>{true, true, true, true};
   }
 
   void confirmWritesTheCountGreetsAndOpensTheBoard() {
@@ -219,8 +216,8 @@ class Sequence : public QObject {
     QVERIFY(checked);
     QCOMPARE(answerer.seen.size(), 2U);
     QCOMPARE(answerer.seen[1].text, message);
-    QCOMPARE(answerer.seen[1].title, QStringLiteral("Get Ready"));
-    QCOMPARE(answerer.seen[1].icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen[1].title, boxTitle(boxes::kReady[players - 2]));
+    QCOMPARE(answerer.seen[1].icon, boxIcon(boxes::kReady[players - 2]));
     screens::BoardScreen* board = program.board();
     QVERIFY(count->isHidden());
     QVERIFY(!timerOf(*count).isActive());
@@ -244,18 +241,23 @@ class Sequence : public QObject {
   void exitThanksThePlayersAndEndsEverything_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("title, F3") << 0 << true << " Snakes And Ladders";
-    QTest::newRow("count, F3") << 1 << true << "Snakes And Ladders";
-    QTest::newRow("board, F3") << 2 << true << " Snakes And Ladders";
-    QTest::newRow("title, title bar") << 0 << false << " Snakes And Ladders";
-    QTest::newRow("count, title bar") << 1 << false << "Snakes And Ladders";
-    QTest::newRow("board, title bar") << 2 << false << " Snakes And Ladders";
+    // The title and board screens' farewell, and the player-count screen's (another title).
+    const boxes::BoxText& other = boxes::kFarewell;
+    const boxes::BoxText& count = boxes::kFarewellOnCount;
+    for (const bool byKey : {true, false}) {
+      const char* how = byKey ? "F3" : "title bar";
+      QTest::addRow("title, %s", how) << 0 << byKey << boxText(other) << boxTitle(other);
+      QTest::addRow("count, %s", how) << 1 << byKey << boxText(count) << boxTitle(count);
+      QTest::addRow("board, %s", how) << 2 << byKey << boxText(other) << boxTitle(other);
+    }
   }
 
   void exitThanksThePlayersAndEndsEverything() {
     QFETCH(int, screen);
     QFETCH(bool, byKey);
+    QFETCH(QString, text);
     QFETCH(QString, title);
     WarningWatch warnings;
     Answerer answerer;
@@ -273,7 +275,7 @@ class Sequence : public QObject {
     }
     QVERIFY(waitFor([&] { return program.ended(); }));
     QCOMPARE(answerer.seen.size(), 1U);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("Thanks for playing Vorn"));
+    QCOMPARE(answerer.seen[0].text, text);
     QCOMPARE(answerer.seen[0].title, title);
     QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
     QCOMPARE(finished.count(), 1);

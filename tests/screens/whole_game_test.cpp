@@ -4,9 +4,6 @@
 
 // Whole games from the intro to the win, played on the real buttons inside the program's own
 // event loop, with every box answered; the messages are checked against the game's rules.
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "die.h"
 #include "harness.h"
 #include "piece_movers.h"
@@ -32,13 +29,9 @@ class Referee {
   Referee(const std::vector<Seen>& seen, int players) : seen_(seen), players_(players) {}
 
   QString check() {
-    expect(q("A Brindor Production", "IntroScreen"), q("Snakes And Ladders", "GameWindow"),
-           QMessageBox::Information);
-    const char* ready[] = {"2 Players selected,Blue and Red were loaded",
-                           "3 Players selected,Blue,Yellow and Red were loaded",
-                           "4 Players selected,Blue,Yellow,Green and Red were loaded"};
-    expect(q(ready[players_ - 2], "PlayerCountScreen"), q("Get Ready", "PlayerCountScreen"),
-           QMessageBox::Information);
+    for (const boxes::BoxText& box : {boxes::kGreeting, boxes::kReady[players_ - 2]}) {
+      expect(shownBoxText(box), shownBoxTitle(box), boxIcon(box));
+    }
     expectGame(q(kStartMessage));
     std::optional<std::array<Colour, 4>> order;
     while (failure_.isEmpty() && !order) {
@@ -136,23 +129,7 @@ class WholeGame : public QObject {
     // A player at the mouse: presses whatever the screen offers once no box is open.
     QTimer player;
     player.setInterval(3);
-    connect(&player, &QTimer::timeout, this, [&] {
-      if (program.ended() || screens::openMessageBoxes() > 0) return;
-      if (auto* intro = program.intro(); intro != nullptr && intro->isVisible()) {
-        QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
-      } else if (auto* title = program.title(); title != nullptr && title->isVisible()) {
-        QTest::mouseClick(find<QPushButton>(title, "com"), Qt::LeftButton);
-      } else if (auto* count = program.playerCount(); count != nullptr && count->isVisible()) {
-        const char* names[] = {"pl2", "pl3", "pl4"};
-        QTest::mouseClick(find<QRadioButton>(count, names[players - 2]), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>(count, "Command1"), Qt::LeftButton);
-      } else if (auto* board = program.board(); board != nullptr && board->isVisible()) {
-        for (const char* name : {"beg", "roll"}) {
-          auto* button = find<QPushButton>(board, name);
-          if (button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
-        }
-      }
-    });
+    connect(&player, &QTimer::timeout, this, [&] { pressWhatTheScreenOffers(program, players); });
     const std::optional<int> status = runToTheEnd(program, player);
 
     QVERIFY2(status.has_value(), "the game did not end in time");
