@@ -43,6 +43,12 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+# Its work area (the screen less the top bar) comes a moment later; windows placed before it
+# would be placed on the whole screen.
+for _ in $(seq 300); do
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= [0-9]' && break
+  sleep 0.1
+done
 
 status=0
 "$@" || status=$?

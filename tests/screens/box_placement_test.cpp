@@ -157,8 +157,16 @@ class BoxPlacement : public QObject {
     AtBoard at(2, answerer);
     QVERIFY(at.board != nullptr);
     board_ = at.board;
-    const QRect work = workArea();
-    QVERIFY2(work.isValid(), "the window manager announces no work area");
+    // The window manager announces its work area a moment after it has started: on a busy
+    // machine, later than the board opens.
+    QRect work;
+    QVERIFY2(waitFor(
+                 [&] {
+                   work = workArea();
+                   return work.isValid();
+                 },
+                 30000),
+             "the window manager announces no work area");
     // Each box is checked while it is open, then answered.
     std::optional<Piece> about;
     answerer.whileOpen = [&](QMessageBox* box) { checkBox(box, about, work); };
