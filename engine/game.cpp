@@ -164,7 +164,7 @@ bool Game::message(std::string_view text) {
   ++openMessages_;
   // The handlers that wait on this box drop their timers' ticks until it closes.
   rescheduleAll();
-  port_.showMessage(text);
+  port_.showMessage(text, kBoxTitle);
   // Time went on while the box was open: what follows it is a new moment of the game.
   eventBegins();
   --openMessages_;
@@ -194,7 +194,7 @@ void Game::enable(Button button, bool on) {
 
 void Game::placeOn(Piece piece, int square) {
   if (ended_) return;
-  port_.placePiece(piece, port_.anchor(square));
+  port_.showPiece(piece, square);
   timstrDue_ = true;
   reschedule(Timer::timstr);
 }

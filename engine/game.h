@@ -19,8 +19,14 @@
 
 #include "game_state.h"
 #include "screen_port.h"
+#include "translatable.h"
 
 namespace snl {
+
+// The title of every box the game shows.
+inline constexpr std::string_view kBoxTitle =
+    //: The title of every box on the board: the game's name, as the windows' captions have it.
+    SNL_TRANSLATABLE("Game", "Snakes And Ladders");
 namespace testing {
 struct GameAccess;
 }

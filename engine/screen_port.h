@@ -42,19 +42,12 @@ enum class Button { beg, roll };
 // The four piece pictures.
 enum class Piece { redP, blueP, yelP, greP };
 
-// A place on the board screen in twips, from the top left of the client area.
-struct Point {
-  int left = 0;
-  int top = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
 class ScreenPort {
  public:
   virtual ~ScreenPort() = default;
 
-  // A modal box with the text, an OK button, no icon and the program's title; returns on OK.
-  virtual void showMessage(std::string_view text) = 0;
+  // A modal box with the text and the title, an OK button and no icon; returns on OK.
+  virtual void showMessage(std::string_view text, std::string_view title) = 0;
 
   // Starting and stopping are the game's rules: a timer runs from its start to its stop.
   virtual void startTimer(Timer timer) = 0;
@@ -77,11 +70,8 @@ class ScreenPort {
   // Shows the face picture with `pips` pips (1 to 6) and hides the other five.
   virtual void showDieFace(int pips) = 0;
 
-  // The Left and Top of square `square`'s anchor (1 to 100).
-  [[nodiscard]] virtual Point anchor(int square) const = 0;
-
-  // Sets the piece's Top, then its Left.
-  virtual void placePiece(Piece piece, Point where) = 0;
+  // Puts the piece on square `square` (1 to 100): the board draws it at that square's anchor.
+  virtual void showPiece(Piece piece, int square) = 0;
   virtual void hidePiece(Piece piece) = 0;
 
   // Ends the program at once: every window closes and no handler runs afterwards.

@@ -3,14 +3,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where things stand on the board screen, in twips. Plain data, no widgets, so the artwork
-// and the tests can use the same numbers as the window.
+// and the tests can use the same numbers as the window. The board's size is set here alone.
 #pragma once
 
 #include <array>
-
-#include "screen_port.h"
+#include <string>
 
 namespace snl::geometry {
+
+// A place in twips, from the top left of a window's client area.
+struct Point {
+  int left = 0;
+  int top = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -33,9 +39,14 @@ constexpr int columnOf(int square) {
   return rowOf(square) % 2 == 0 ? k : 9 - k;
 }
 
-// The anchor of square 1 to 100.
+// The anchor of square 1 to 100: where a piece on it stands.
 constexpr Point anchorOf(int square) {
   return {1560 + 960 * columnOf(square), kRowTop[static_cast<std::size_t>(rowOf(square))]};
+}
+
+// The anchor's name on the board: thesN, except square 65's, Command36.
+inline std::string anchorName(int square) {
+  return square == 65 ? "Command36" : "thes" + std::to_string(square);
 }
 
 }  // namespace snl::geometry

@@ -10,7 +10,6 @@
 // ladders and snakes of the rule table.
 #include <QStringList>
 
-#include "board_geometry.h"
 #include "board_screen.h"
 #include "rule_table.h"
 #include "texts.h"
@@ -64,17 +63,10 @@ void BoardScreen::keepFocusOnAButton() {
   if (other != nullptr) other->setFocus(Qt::OtherFocusReason);
 }
 
-void BoardScreen::pieceMoved(Piece p, Point where) {
+void BoardScreen::pieceMoved(Piece p, int square) {
   const auto i = static_cast<std::size_t>(p);
-  // A mover may draw its piece again where it stands: nothing to tell. The anchors stand where
-  // the board's geometry puts them, so the square is found without asking the screen.
-  if (!retell_[i] && describedSquares_[i] != 0 && geometry::anchorOf(describedSquares_[i]) == where)
-    return;
-  int square = 0;
-  for (int s = 1; s <= kGoal && square == 0; ++s) {
-    if (geometry::anchorOf(s) == where) square = s;
-  }
-  if (square == 0) return;
+  // A mover may draw its piece again where it stands: nothing to tell.
+  if (!retell_[i] && describedSquares_[i] == square) return;
   describedSquares_[i] = square;
   retell_[i] = false;
   describe(pieces_[i], squareDescription(square));

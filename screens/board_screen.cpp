@@ -66,19 +66,6 @@ BoardScreen::BoardScreen(Program& program, int players)
   yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
   pl_->setPalette(yellow);
 
-  // The anchors: hidden buttons whose places are the squares' places.
-  for (int square = 1; square <= 100; ++square) {
-    auto* anchor = new QPushButton(area);
-    anchor->setObjectName(square == 65 ? QStringLiteral("Command36")
-                                       : QStringLiteral("thes%1").arg(square));
-    const Point at = geometry::anchorOf(square);
-    place(anchor, twipsRect(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
-    anchor->setFocusPolicy(Qt::NoFocus);
-    anchor->setEnabled(false);
-    anchor->hide();
-    anchors_[static_cast<std::size_t>(square - 1)] = anchor;
-  }
-
   for (std::size_t i = 0; i < faces_.size(); ++i) {
     faces_[i] = makePicture(area, kFaces[i].name, kFaces[i].name, kFaces[i].place.left,
                             kFaces[i].place.top);
@@ -173,15 +160,16 @@ std::vector<QRect> BoardScreen::keptClearOfBoxes() const {
 }
 
 QRect BoardScreen::squareOnScreen(int square) const {
-  const QRect anchor = anchors_[static_cast<std::size_t>(square - 1)]->geometry();
+  const Point at = geometry::anchorOf(square);
+  const QRect anchor =
+      scale().rect(twipsRect(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
   QSize largest = anchor.size();
   for (const QLabel* p : pieces_) largest = largest.expandedTo(p->size());
   return {anchor.topLeft(), largest};
 }
 
-void BoardScreen::Port::showMessage(std::string_view text) {
-  screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon,
-                       texts::kProgramTitle.shown());
+void BoardScreen::Port::showMessage(std::string_view text, std::string_view title) {
+  screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon, shownGameText(title));
   screen_.messageShown();
 }
 
@@ -230,14 +218,9 @@ void BoardScreen::Port::showDieFace(int pips) {
   if (screen_.faceShown_) screen_.faceShown_(pips);
 }
 
-Point BoardScreen::Port::anchor(int square) const {
-  // In the rules' twips, whatever the scale the window shows its scene at.
-  const QRect at = screen_.twipsOf(screen_.anchors_[static_cast<std::size_t>(square - 1)]);
-  return {at.x(), at.y()};
-}
-
-void BoardScreen::Port::placePiece(Piece p, Point where) {
+void BoardScreen::Port::showPiece(Piece p, int square) {
   QLabel* label = screen_.piece(p);
+  const Point where = geometry::anchorOf(square);
   // A mover redraws the same square on every tick: only a real move changes the window. The
   // piece that moved last is drawn above any other on its square. The window keeps the place in
   // twips, so that a piece stays on its square when the scene is laid out at another scale.
@@ -245,7 +228,7 @@ void BoardScreen::Port::placePiece(Piece p, Point where) {
     screen_.moveTo(label, where);
     label->raise();
   }
-  screen_.pieceMoved(p, where);
+  screen_.pieceMoved(p, square);
 }
 
 void BoardScreen::Port::hidePiece(Piece p) {

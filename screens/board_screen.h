@@ -46,7 +46,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   class Port final : public ScreenPort {
    public:
     explicit Port(BoardScreen& screen) : screen_(screen) {}
-    void showMessage(std::string_view text) override;
+    void showMessage(std::string_view text, std::string_view title) override;
     void startTimer(Timer timer) override;
     void stopTimer(Timer timer) override;
     [[nodiscard]] bool timerRunning(Timer timer) const override;
@@ -55,8 +55,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
     [[nodiscard]] std::int64_t now() const override;
     void setEnabled(Button button, bool enabled) override;
     void showDieFace(int pips) override;
-    [[nodiscard]] Point anchor(int square) const override;
-    void placePiece(Piece piece, Point where) override;
+    void showPiece(Piece piece, int square) override;
     void hidePiece(Piece piece) override;
     void endProgram() override;
 
@@ -71,12 +70,13 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void setUpAccessibility(QLabel* board);
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
-  void pieceMoved(Piece p, Point where);
+  void pieceMoved(Piece p, int square);
   void messageShown();
   void describeTurn();
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
-  // A square's place on the screen, as large as its anchor and a piece standing on it.
+  // A square's place in the client area, as large as its anchor and a piece standing on it.
+  // The squares' anchors are the board geometry's (anchorOf, anchorName), not widgets.
   [[nodiscard]] QRect squareOnScreen(int square) const;
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
   // A timer's QTimer is active only while the timer runs and is not parked.
@@ -84,7 +84,6 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
 
   std::array<QLabel*, 4> pieces_{};
   std::array<QLabel*, 6> faces_{};
-  std::array<QPushButton*, 100> anchors_{};
   QPushButton* beg_ = nullptr;
   QPushButton* roll_ = nullptr;
   QLabel* pl_ = nullptr;

@@ -17,6 +17,8 @@
 
 namespace snl::screens {
 
+using geometry::Point;
+
 constexpr int px(int twips) {
   // Round to the nearest pixel, also for negative places.
   return twips >= 0 ? (twips + geometry::kTwipsPerPixel / 2) / geometry::kTwipsPerPixel

@@ -462,6 +462,11 @@
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Per giocare ancora, basta riavviare il programma. Ora il programma si chiuderà.</translation>
     </message>
+    <message>
+        <source>Snakes And Ladders</source>
+        <extracomment>The title of every box on the board: the game&apos;s name, as the windows&apos; captions have it.</extracomment>
+        <translation>Scale e serpenti</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

@@ -462,6 +462,11 @@
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>また遊ぶときは、もう一度このプログラムを起動してください。プログラムを終了します。</translation>
     </message>
+    <message>
+        <source>Snakes And Ladders</source>
+        <extracomment>The title of every box on the board: the game&apos;s name, as the windows&apos; captions have it.</extracomment>
+        <translation>ヘビとはしご</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

@@ -462,6 +462,11 @@
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>Kto chce zagrać jeszcze raz, niech po prostu uruchomi grę ponownie. Teraz program się zamknie.</translation>
     </message>
+    <message>
+        <source>Snakes And Ladders</source>
+        <extracomment>The title of every box on the board: the game&apos;s name, as the windows&apos; captions have it.</extracomment>
+        <translation>Węże i drabiny</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

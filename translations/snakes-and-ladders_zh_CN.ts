@@ -462,6 +462,11 @@
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
         <translation>想再玩一次的话，重新运行本程序就行。程序现在要关闭了。</translation>
     </message>
+    <message>
+        <source>Snakes And Ladders</source>
+        <extracomment>The title of every box on the board: the game&apos;s name, as the windows&apos; captions have it.</extracomment>
+        <translation>蛇梯棋</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

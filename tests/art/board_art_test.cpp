@@ -31,7 +31,7 @@ bool onLine(double v, const int (&lines)[11]) {
 }
 
 // Where a twips place of the board screen falls on the picture, in its pixels.
-PointF pictureSpot(snl::Point twips) {
+PointF pictureSpot(snl::geometry::Point twips) {
   return {static_cast<double>(twips.left - snl::geometry::kBoardPicture.left) /
               snl::geometry::kTwipsPerPixel,
           static_cast<double>(twips.top - snl::geometry::kBoardPicture.top) /
@@ -89,7 +89,7 @@ TEST(BoardAnchors, EachFallsInsideTheSquareOfItsNumberWithRoomForAPiece) {
   constexpr double kPieceWidth = 27;   // the widest piece picture
   constexpr double kPieceHeight = 45;  // the tallest
   for (int n = 1; n <= 100; ++n) {
-    const snl::Point anchor = snl::geometry::anchorOf(n);
+    const snl::geometry::Point anchor = snl::geometry::anchorOf(n);
     const PointF spot = pictureSpot(anchor);
     EXPECT_EQ(squareAt(spot), n) << "anchor of " << n;
     const RectF r = squareRect(n);

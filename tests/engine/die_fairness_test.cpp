@@ -34,7 +34,7 @@ class ClockedBoard : public ScreenPort {
   bool ended = false;
   Game* game = nullptr;
 
-  void showMessage(std::string_view text) override {
+  void showMessage(std::string_view text, std::string_view /*title*/) override {
     if (text.starts_with(testing::boxes::kGotHead)) {
       ++faces[static_cast<std::size_t>(text.back() - '0')];
       ++rolls;
@@ -55,8 +55,7 @@ class ClockedBoard : public ScreenPort {
   [[nodiscard]] std::int64_t now() const override { return clock_; }
   void setEnabled(Button, bool) override {}
   void showDieFace(int) override {}
-  [[nodiscard]] Point anchor(int square) const override { return {square, square}; }
-  void placePiece(Piece, Point) override {}
+  void showPiece(Piece, int) override {}
   void hidePiece(Piece) override {}
   void endProgram() override {
     ended = true;

@@ -4,12 +4,11 @@
 
 #include "fake_board.h"
 
-#include "board_geometry.h"
 #include "die.h"
 
 namespace snl::testing {
 
-FakeBoard::FakeBoard() : piece(kStartSpots) {
+FakeBoard::FakeBoard() {
   for (Timer t : kTimersFromTheStart) running_[index(t)] = true;
 }
 
@@ -22,10 +21,11 @@ std::string FakeBoard::name(Piece p) {
   return names[index(p)];
 }
 
-void FakeBoard::showMessage(std::string_view text) {
+void FakeBoard::showMessage(std::string_view text, std::string_view title) {
   const std::string message(text);
   note("msg:" + message);
   messages.push_back(message);
+  titles.emplace_back(title);
   if (onMessage) onMessage(message);
 }
 
@@ -40,14 +40,10 @@ void FakeBoard::showDieFace(int pips) {
   if (onFace) onFace(pips);
 }
 
-Point FakeBoard::anchor(int square) const {
-  anchorsRead.insert(square);
-  return geometry::anchorOf(square);
-}
-
-void FakeBoard::placePiece(Piece p, Point where) {
-  piece[index(p)] = where;
-  note("place:" + name(p) + "@" + std::to_string(where.left) + "," + std::to_string(where.top));
+void FakeBoard::showPiece(Piece p, int on) {
+  square[index(p)] = on;
+  squaresShown.insert(on);
+  note("place:" + name(p) + "@" + std::to_string(on));
 }
 
 void FakeBoard::hidePiece(Piece p) {

@@ -31,7 +31,7 @@ class FakeBoard : public ScreenPort {
  public:
   FakeBoard();
 
-  void showMessage(std::string_view text) override;
+  void showMessage(std::string_view text, std::string_view title) override;
   void startTimer(Timer timer) override {
     running_[index(timer)] = true;
     record("start", timer);
@@ -46,8 +46,7 @@ class FakeBoard : public ScreenPort {
   [[nodiscard]] std::int64_t now() const override { return clock; }
   void setEnabled(Button button, bool enabled) override;
   void showDieFace(int pips) override;
-  [[nodiscard]] Point anchor(int square) const override;
-  void placePiece(Piece piece, Point where) override;
+  void showPiece(Piece piece, int square) override;
   void hidePiece(Piece piece) override;
   void endProgram() override;
 
@@ -59,8 +58,9 @@ class FakeBoard : public ScreenPort {
   std::vector<std::string> log;  // every call, in order, while `logging`
   bool logging = true;
   std::vector<std::string> messages;  // texts of the boxes shown
-  mutable std::set<int> anchorsRead;
-  std::array<Point, 4> piece{};
+  std::vector<std::string> titles;    // and their titles
+  std::set<int> squaresShown;         // every square a piece was shown on
+  std::array<int, 4> square{};        // the square each piece is shown on; 0 at the start
   std::array<bool, 4> visible{true, true, true, true};
   std::array<bool, 2> enabled{true, false};
   int face = 0;  // the die face on show; 0 before the first frame
@@ -100,9 +100,5 @@ struct Table {
   FakeBoard board;
   Game game;
 };
-
-// Where the pieces start, beside the board.
-inline constexpr std::array<Point, 4> kStartSpots{
-    {{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
 
 }  // namespace snl::testing

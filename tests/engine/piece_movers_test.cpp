@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board_geometry.h"
 #include "box_texts.h"
 #include "fake_board.h"
 #include "piece_movers.h"
@@ -12,8 +11,6 @@
 
 namespace snl::testing {
 namespace {
-
-using geometry::anchorOf;
 
 // A table where red stands on `from` (drawn there) and its place has just become `place`.
 struct Moved : Table {
@@ -23,13 +20,13 @@ struct Moved : Table {
     state().redplace = place;
     board.log.clear();
   }
-  [[nodiscard]] Point red() const { return board.piece[0]; }
+  [[nodiscard]] int red() const { return board.square[0]; }
 };
 
 TEST(Mover, AtTheStartDoesNothing) {
   Table t(4);
   t.tickAll();
-  EXPECT_EQ(t.board.piece, kStartSpots);
+  EXPECT_EQ(t.board.square, (std::array<int, 4>{}));
   EXPECT_TRUE(t.board.messages.empty());
 }
 
@@ -40,9 +37,9 @@ TEST(Mover, DrawsEveryColourOnEveryPlainSquareAtItsAnchor) {
       if (lookup(square).kind != Square::plain) continue;
       t.state().*seat.place = square;
       t.game.moverTick(seat.colour);
-      ASSERT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(square)) << square;
+      ASSERT_EQ(t.board.square[FakeBoard::index(seat.piece)], square) << square;
       t.game.moverTick(seat.colour);  // staying put redraws in the same place
-      ASSERT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(square)) << square;
+      ASSERT_EQ(t.board.square[FakeBoard::index(seat.piece)], square) << square;
     }
     EXPECT_TRUE(t.board.messages.empty());
   }
@@ -56,22 +53,22 @@ TEST(Mover, LadderOrSnakeShowsItsMessageOnTheOldSquareThenJumps) {
     Moved t(before, e.from);
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, e.kind == Square::ladder ? kLadderMessage : kSnakeMessage);
-      EXPECT_EQ(t.red(), anchorOf(before));
+      EXPECT_EQ(t.red(), before);
       EXPECT_EQ(t.state().redplace, e.from);
       t.game.moverTick(Colour::red);  // dropped: the same mover is still running
     };
     t.game.moverTick(Colour::red);
     EXPECT_EQ(t.board.messages.size(), 1U);
     EXPECT_EQ(t.state().redplace, e.to);
-    EXPECT_EQ(t.red(), anchorOf(e.to));
-    EXPECT_EQ(t.board.anchorsRead.count(e.from), 0U);
+    EXPECT_EQ(t.red(), e.to);
+    EXPECT_EQ(t.board.squaresShown.count(e.from), 0U);
   }
 }
 
 TEST(Mover, OvershootBy1Or2WarnsFirstThenMovesBack) {
   for (int place : {101, 102}) {
     Moved t(97 - (place - 101) - 3, place);
-    const Point old = t.red();
+    const int old = t.red();
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, kOvershootMessage);
       EXPECT_EQ(t.red(), old);
@@ -79,7 +76,7 @@ TEST(Mover, OvershootBy1Or2WarnsFirstThenMovesBack) {
     };
     t.game.moverTick(Colour::red);
     EXPECT_EQ(t.state().redplace, 200 - place);
-    EXPECT_EQ(t.red(), anchorOf(200 - place));
+    EXPECT_EQ(t.red(), 200 - place);
     EXPECT_EQ(t.board.messages.size(), 1U);
   }
 }
@@ -89,7 +86,7 @@ TEST(Mover, OvershootBy3To5MovesBackThenWarns) {
     Moved t(98, place);
     t.board.onMessage = [&](const std::string& text) {
       EXPECT_EQ(text, kOvershootMessage);
-      EXPECT_EQ(t.red(), anchorOf(200 - place));
+      EXPECT_EQ(t.red(), 200 - place);
       EXPECT_EQ(t.state().redplace, 200 - place);
     };
     t.game.moverTick(Colour::red);
@@ -101,12 +98,12 @@ TEST(Mover, Overshoot103LandsOn97AndTheSnakeTakesItTo82NextTick) {
   Moved t(99, 103);
   t.game.moverTick(Colour::red);
   EXPECT_EQ(t.state().redplace, 97);
-  EXPECT_EQ(t.red(), anchorOf(97));
+  EXPECT_EQ(t.red(), 97);
   t.game.moverTick(Colour::red);
   EXPECT_EQ(t.board.messages,
             (std::vector<std::string>{std::string(kOvershootMessage), std::string(kSnakeMessage)}));
   EXPECT_EQ(t.state().redplace, 82);
-  EXPECT_EQ(t.red(), anchorOf(82));
+  EXPECT_EQ(t.red(), 82);
 }
 
 TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
@@ -116,7 +113,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
     t.state().*seat.place = 100;
     t.board.onMessage = [&](const std::string& text) {
       if (text == seat.winMessage) {
-        EXPECT_EQ(t.board.piece[FakeBoard::index(seat.piece)], anchorOf(100));
+        EXPECT_EQ(t.board.square[FakeBoard::index(seat.piece)], 100);
       }
     };
     t.board.log.clear();
@@ -166,12 +163,12 @@ TEST(Mover, OnlyMovesItsOwnColour) {
   EXPECT_EQ(t.state().redplace, 31);
   EXPECT_EQ(t.state().blueplace, 14);
   EXPECT_EQ(t.state().yelplace, 50);
-  EXPECT_EQ(t.board.piece[1], kStartSpots[1]);
-  EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
-  // Two colours on one square are drawn at the same point.
+  EXPECT_EQ(t.board.square[1], 0);
+  EXPECT_EQ(t.board.square[2], 0);
+  // Two colours may stand on one square.
   t.state().blueplace = 31;
   t.game.moverTick(Colour::blue);
-  EXPECT_EQ(t.board.piece[0], t.board.piece[1]);
+  EXPECT_EQ(t.board.square[0], t.board.square[1]);
 }
 
 TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
@@ -194,8 +191,8 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
     }
     EXPECT_EQ(t.state().blueplace, 10);
     EXPECT_EQ(t.state().yelplace, 40);
-    EXPECT_EQ(t.board.piece[1], anchorOf(10));
-    EXPECT_EQ(t.board.piece[2], anchorOf(40));
+    EXPECT_EQ(t.board.square[1], 10);
+    EXPECT_EQ(t.board.square[2], 40);
     EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
   };
   t.game.moverTick(Colour::red);
@@ -214,8 +211,8 @@ TEST(Mover, OfAColourNotSeatedNeverActs) {
   }
   EXPECT_EQ(t.state().yelplace, 0);
   EXPECT_EQ(t.state().greplace, 0);
-  EXPECT_EQ(t.board.piece[2], kStartSpots[2]);
-  EXPECT_EQ(t.board.piece[3], kStartSpots[3]);
+  EXPECT_EQ(t.board.square[2], 0);
+  EXPECT_EQ(t.board.square[3], 0);
 }
 
 bool parked(const Table& t, Timer timer) {
@@ -264,7 +261,7 @@ TEST(Parking, ARollWakesItsColoursMoverUntilEveryRuleOfTheSquareIsApplied) {
     }
     EXPECT_EQ(ticks, c.ticks);
     EXPECT_EQ(t.state().redplace, c.to);
-    EXPECT_EQ(t.board.piece[0], anchorOf(c.to));
+    EXPECT_EQ(t.board.square[0], c.to);
     // A piece moved: timstr looks once more.
     EXPECT_FALSE(parked(t, Timer::timstr));
   }

@@ -9,7 +9,6 @@
 #include <map>
 #include <random>
 
-#include "board_geometry.h"
 #include "box_texts.h"
 #include "fake_board.h"
 #include "piece_movers.h"
@@ -125,7 +124,7 @@ class RandomGame {
     if (table_.game.over()) return;
     const Effect at = lookup(now);
     if (at.kind == Square::plain && now == from &&
-        table_.board.piece[FakeBoard::index(seat.piece)] != geometry::anchorOf(now)) {
+        table_.board.square[FakeBoard::index(seat.piece)] != now) {
       fail("the " + std::string(seat.text) + " piece is not on square " + std::to_string(now) +
            " after its mover's tick");
     }
@@ -140,9 +139,9 @@ class RandomGame {
     }
     if (s.pl != players_) fail("pl changed");
     if (before.phase == 2 && before.fir != Colour::none && s.phase != 2) fail("left the race");
-    // The anchors of ladder feet and snake heads are never used.
+    // No piece is ever shown on a ladder's foot or a snake's head.
     for (int square : {14, 20, 37, 38, 55, 65, 67, 73, 89}) {
-      if (table_.board.anchorsRead.count(square) != 0) fail("drew on " + std::to_string(square));
+      if (table_.board.squaresShown.count(square) != 0) fail("drew on " + std::to_string(square));
     }
     if (!table_.game.ended() && table_.game.openMessages() == 0) {
       const bool rolling = table_.board.timerRunning(Timer::rollit);

@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "board_geometry.h"
 #include "box_texts.h"
 #include "game.h"
 #include "piece_movers.h"
@@ -109,7 +108,7 @@ class TimedBoard : public ScreenPort {
   }
 
   // ScreenPort
-  void showMessage(std::string_view text) override { box(text); }
+  void showMessage(std::string_view text, std::string_view /*title*/) override { box(text); }
   void startTimer(Timer t) override {
     running_[index(t)] = true;
     // A QTimer first ticks one interval after its start; the rules' counter steps from the time
@@ -131,13 +130,11 @@ class TimedBoard : public ScreenPort {
     shown(std::string(button == Button::beg ? "beg" : "roll") + (on ? " on" : " off"));
   }
   void showDieFace(int pips) override { shown("face " + std::to_string(pips)); }
-  [[nodiscard]] Point anchor(int square) const override { return geometry::anchorOf(square); }
-  void placePiece(Piece p, Point where) override {
-    auto& at = pieces_[static_cast<std::size_t>(p)];
-    if (at == where) return;  // drawn where it stands: nothing changes on screen
-    at = where;
-    shown("move " + std::to_string(static_cast<int>(p)) + " to " + std::to_string(where.left) +
-          "," + std::to_string(where.top));
+  void showPiece(Piece p, int square) override {
+    auto& at = squares_[static_cast<std::size_t>(p)];
+    if (at == square) return;  // drawn where it stands: nothing changes on screen
+    at = square;
+    shown("move " + std::to_string(static_cast<int>(p)) + " to " + std::to_string(square));
   }
   void hidePiece(Piece p) override {
     auto& visible = visible_[static_cast<std::size_t>(p)];
@@ -337,7 +334,7 @@ class TimedBoard : public ScreenPort {
   std::array<bool, kTimerCount> parked_{};
   std::array<std::int64_t, kTimerCount> due_{};
   std::array<bool, 2> enabled_{true, false};
-  std::array<Point, 4> pieces_{{{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
+  std::array<int, 4> squares_{};  // 0: at the start
   std::array<bool, 4> visible_{true, true, true, true};
 };
 
@@ -538,8 +535,7 @@ std::string msg(std::string_view text) {
 }
 
 std::string moveTo(int square) {
-  const Point a = geometry::anchorOf(square);
-  return " to " + std::to_string(a.left) + "," + std::to_string(a.top);
+  return " to " + std::to_string(square);
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {

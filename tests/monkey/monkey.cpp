@@ -39,7 +39,7 @@
 
 using namespace snl;
 using namespace snl::screens;
-using snl::testing::anchorButtonOf;
+using snl::testing::anchorRectOf;
 using snl::testing::gameOf;
 using snl::testing::pieceOf;
 using snl::testing::runningOf;
@@ -279,7 +279,7 @@ class Monkey : public QObject {
       return;
     }
     if (lookup(place).kind != Square::plain) return;
-    if (at != anchorButtonOf(*watched_, place)->pos()) {
+    if (at != anchorRectOf(*watched_, place).topLeft()) {
       fail(std::string(seat.text) + " is on square " + std::to_string(place) +
            " but its piece is not on that square's anchor");
     }

@@ -203,7 +203,7 @@ class BoxPlacement : public QObject {
          {Move{71, 73}, Move{90, 89}, Move{12, 14}, Move{99, 101}, Move{98, 103}}) {
       stateOf(*board_).redplace = move.from;
       QVERIFY(waitFor(
-          [&] { return red->pos() == anchorButtonOf(*board_, move.from)->pos() && ready(); }));
+          [&] { return red->pos() == anchorRectOf(*board_, move.from).topLeft() && ready(); }));
       stateOf(*board_).redplace = move.to;
       QVERIFY(waitFor([&] { return ready(); }, 30000));
       QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
@@ -242,7 +242,7 @@ class BoxPlacement : public QObject {
       kept.emplace_back(QStringLiteral("the piece"), piece->geometry());
       const int place = gameOf(*board_).state().*seats()[static_cast<std::size_t>(*about)].place;
       if (place >= 1 && place <= kGoal) {
-        const QRect anchor = anchorButtonOf(*board_, place)->geometry();
+        const QRect anchor = anchorRectOf(*board_, place);
         kept.emplace_back(QStringLiteral("square %1").arg(place),
                           QRect(anchor.topLeft(), anchor.size().expandedTo(piece->size())));
       }

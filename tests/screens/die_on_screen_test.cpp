@@ -71,7 +71,7 @@ int settledSquare(int place) {
 // Where a piece on `square` is drawn: its square's anchor, at the scale the scene is shown at
 // (smaller on a screen too small for it).
 QPoint drawnAt(screens::BoardScreen& board, int square) {
-  return anchorButtonOf(board, square)->pos();
+  return anchorRectOf(board, square).topLeft();
 }
 
 // Keeps the handler busy after a face is shown, as a slow screen or a busy machine would.

@@ -412,7 +412,7 @@ class Languages : public QObject {
     state.sec = Colour::blue;
     state.selected = Colour::blue;
     state.redplace = 5;
-    portOf(*board).placePiece(Piece::redP, portOf(*board).anchor(5));
+    portOf(*board).showPiece(Piece::redP, 5);
     QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
     QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
     at.program.end();

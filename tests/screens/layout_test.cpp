@@ -210,24 +210,30 @@ class Layout : public QObject {
   }
 
   void anchors() {
+    // A piece shown on a square stands at the square's anchor, under the anchor's name.
     QFETCH(int, square);
     QFETCH(QString, name);
     QFETCH(int, left);
     QFETCH(int, top);
-    auto* anchor = board_->findChild<QPushButton*>(name);
-    QVERIFY(anchor != nullptr);
-    QCOMPARE(anchor, anchorButtonOf(*board_, square));
-    QCOMPARE(anchor->geometry(), rectTw(left, top, 495, 375));
-    QCOMPARE(portOf(*board_).anchor(square), (Point{left, top}));
+    QCOMPARE(QString::fromStdString(geometry::anchorName(square)), name);
+    QCOMPARE(geometry::anchorOf(square), (geometry::Point{left, top}));
+    for (Piece p : {Piece::redP, Piece::greP}) {
+      portOf(*board_).showPiece(p, square);
+      QCOMPARE(pieceOf(*board_, p)->geometry().topLeft(), rectTw(left, top, 495, 375).topLeft());
+    }
   }
 
-  void everyAnchorIsHiddenAndTakesNoInput() {
-    QVERIFY(board_->findChild<QPushButton*>("thes65") == nullptr);
+  void theAnchorsAreNoWidgets() {
+    // The squares' anchors are the geometry's table: no hidden control for each, which would
+    // cost memory and an accessible object a square. The board's only buttons are its two.
+    QVERIFY(board_->findChild<QWidget*>("thes1") == nullptr);
+    QVERIFY(board_->findChild<QWidget*>("Command36") == nullptr);
+    QCOMPARE(board_->findChildren<QPushButton*>().size(), 2);
     for (int square = 1; square <= 100; ++square) {
-      QPushButton* anchor = anchorButtonOf(*board_, square);
-      QVERIFY(anchor->isHidden());
-      QCOMPARE(anchor->focusPolicy(), Qt::NoFocus);
-      QCOMPARE(portOf(*board_).anchor(square), geometry::anchorOf(square));
+      portOf(*board_).showPiece(Piece::blueP, square);
+      const geometry::Point at = geometry::anchorOf(square);
+      QCOMPARE(pieceOf(*board_, Piece::blueP)->geometry().topLeft(),
+               rectTw(at.left, at.top, 495, 375).topLeft());
     }
   }
 

@@ -194,7 +194,7 @@ class RealTimers : public QObject {
     AtBoard at(2, answerer);
     QWidget* area = at.board->client();
     auto onTop = [&](int square) {
-      const Point a = geometry::anchorOf(square);
+      const geometry::Point a = geometry::anchorOf(square);
       return area->childAt(screens::px(a.left) + 12, screens::px(a.top) + 20);
     };
     // Each write goes through stateOf, which wakes the movers to look again.

@@ -97,7 +97,7 @@ bool piecesSettled(screens::BoardScreen* board) {
     const int place = state.*kPlaces[i];
     if (place > 100) return false;
     if (place < 1) continue;
-    const Point a = geometry::anchorOf(place);
+    const geometry::Point a = geometry::anchorOf(place);
     if (pieceOf(*board, kPieces[i])->pos() != board->scale().at(a)) return false;
   }
   return true;
@@ -231,7 +231,7 @@ class ScaledGame : public QObject {
       return places;
     };
     const QMap<QString, QRect> rulesLayout = layout();
-    QVERIFY2(rulesLayout.size() == 1 + 2 + 100 + 6 + 2, qPrintable(rulesLayout.keys().join(' ')));
+    QVERIFY2(rulesLayout.size() == 1 + 2 + 6 + 2, qPrintable(rulesLayout.keys().join(' ')));
 
     GameState& state = stateOf(*board);
     state.redplace = 23;

@@ -29,9 +29,6 @@ struct ScreenInsides {
   static ScreenPort& port(screens::BoardScreen& board) { return board.port_; }
   static QTimer& timer(const screens::BoardScreen& board, Timer t) { return board.timer(t); }
   static QLabel* piece(const screens::BoardScreen& board, Piece p) { return board.piece(p); }
-  static QPushButton* anchorButton(const screens::BoardScreen& board, int square) {
-    return board.anchors_[static_cast<std::size_t>(square - 1)];
-  }
   static QLabel* face(const screens::BoardScreen& board, int pips) {
     return board.faces_[static_cast<std::size_t>(pips - 1)];
   }
@@ -72,11 +69,14 @@ inline QTimer& timerOf(screens::PlayerCountScreen& screen) {
 inline QLabel* pieceOf(const screens::BoardScreen& board, Piece p) {
   return ScreenInsides::piece(board, p);
 }
+// Where a square's anchor stands in the board's client area, at the scale the scene is shown at.
+inline QRect anchorRectOf(const screens::BoardScreen& board, int square) {
+  const geometry::Point at = geometry::anchorOf(square);
+  return board.scale().rect(
+      screens::twipsRect(at.left, at.top, geometry::kAnchorWidth, geometry::kAnchorHeight));
+}
 inline QLabel* faceOf(const screens::BoardScreen& board, int pips) {
   return ScreenInsides::face(board, pips);
-}
-inline QPushButton* anchorButtonOf(const screens::BoardScreen& board, int square) {
-  return ScreenInsides::anchorButton(board, square);
 }
 
 }  // namespace snl::testing
