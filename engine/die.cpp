@@ -36,8 +36,8 @@ std::string endOfRollMessage(int value) {
   return value >= 1 && value <= kFaces ? kMessages[value - 1] : std::string();
 }
 
-void Game::timer2Tick() {
-  TickScope scope(*this, Timer::timer2);
+void Game::dieCounterTick() {
+  TickScope scope(*this, Timer::dieCounter);
   if (!scope) return;
   syncCounter();
   state_.dice = nextDieValue(state_.dice);
@@ -53,30 +53,31 @@ void Game::rollClick() {
     if (!message(seat->rolledMessage)) return;
   }
   // The frames count from the moment the roll begins, before the button is drawn disabled.
-  start(Timer::rollit);
+  start(Timer::rollFrames);
   enable(Button::roll, false);
 }
 
-void Game::rollitTick() {
-  TickScope scope(*this, Timer::rollit);
+void Game::rollFrameTick() {
+  TickScope scope(*this, Timer::rollFrames);
   if (!scope) return;
   // A frame's time is the time it was due, a whole number of frames after the roll began. The
   // board never shows a frame early; one that a busy machine shows late still shows the face of
   // its due time, so the faces run on one by one, 1, 2, 3 ..., and the value depends on nothing
   // but the moment the roll began.
-  eventTime_ = std::min(eventTime_, rollStartedAt_ + std::int64_t{state_.scnds + 1} * kRollFrameMs);
+  eventTime_ =
+      std::min(eventTime_, rollStartedAt_ + std::int64_t{state_.framesShown + 1} * kRollFrameMs);
   syncCounter();
   port_.showDieFace(state_.dice);
-  ++state_.scnds;
-  if (state_.scnds < kRollFrames) return;
+  ++state_.framesShown;
+  if (state_.framesShown < kRollFrames) return;
 
-  state_.scnds = 0;
-  stop(Timer::timer2);
+  state_.framesShown = 0;
+  stop(Timer::dieCounter);
   if (!message(endOfRollMessage(state_.dice))) return;
   afterRoll();
-  stop(Timer::rollit);
+  stop(Timer::rollFrames);
   enable(Button::roll, true);
-  start(Timer::timer2);
+  start(Timer::dieCounter);
 }
 
 }  // namespace snl

@@ -7,7 +7,7 @@
 // the tenth frame comes. The counter is computed from the screen's clock when it is read (a tick
 // of `timer2` steps it too, where a screen delivers them; the game parks `timer2`, so the board
 // screen delivers none).
-// Game::timer2Tick, Game::rollClick and Game::rollitTick are defined in die.cpp.
+// Game::dieCounterTick, Game::rollClick and Game::rollFrameTick are defined in die.cpp.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,7 @@ const Seat* moverSeat(Timer timer) {
 // from here. Nothing has moved yet, so the movers and the counter's timer are parked at once.
 Game::Game(ScreenPort& port, int players)
     : port_(port), eventTime_(port.now()), counterSince_(eventTime_) {
-  state_.pl = players;
+  state_.players = players;
   rescheduleAll();
 }
 
@@ -52,24 +52,24 @@ Game::TickScope::~TickScope() {
   if (const Seat* seat = moverSeat(timer_)) {
     game_.moverDue_[index(seat->piece)] = !settled(game_.state_.*seat->place);
   }
-  if (timer_ == Timer::timstr) game_.timstrDue_ = false;
+  if (timer_ == Timer::absentHider) game_.absentHiderDue_ = false;
   game_.reschedule(timer_);
 }
 
 bool Game::hasWork(Timer timer) const {
   if (busy_[index(timer)]) return false;
   switch (timer) {
-    case Timer::timer2:
+    case Timer::dieCounter:
       return false;  // the clock counts for it
-    case Timer::timstr:
-      return timstrDue_;
-    case Timer::timcheck:
-    case Timer::rollit:
+    case Timer::absentHider:
+      return absentHiderDue_;
+    case Timer::startOrderCheck:
+    case Timer::rollFrames:
       return true;  // they run only while they have work
-    case Timer::redm:
-    case Timer::bluem:
-    case Timer::yelm:
-    case Timer::grem:
+    case Timer::redMover:
+    case Timer::blueMover:
+    case Timer::yellowMover:
+    case Timer::greenMover:
       return moverDue_[index(moverSeat(timer)->piece)];
   }
   return true;
@@ -98,12 +98,12 @@ void Game::placeChanged(const Seat& seat) {
 
 void Game::lookAgain() {
   moverDue_.fill(true);
-  timstrDue_ = true;
+  absentHiderDue_ = true;
   rescheduleAll();
 }
 
 int Game::counter() const {
-  if (ended_ || !port_.timerRunning(Timer::timer2)) return state_.dice;
+  if (ended_ || !port_.timerRunning(Timer::dieCounter)) return state_.dice;
   return advanceDie(state_.dice, port_.now() - counterSince_);
 }
 
@@ -112,7 +112,7 @@ void Game::eventBegins() {
 }
 
 void Game::syncCounter() {
-  if (ended_ || !port_.timerRunning(Timer::timer2) || eventTime_ < counterSince_) return;
+  if (ended_ || !port_.timerRunning(Timer::dieCounter) || eventTime_ < counterSince_) return;
   state_.dice = advanceDie(state_.dice, eventTime_ - counterSince_);
   counterSince_ = eventTime_;
 }
@@ -122,7 +122,7 @@ bool Game::clickable(Button button) const {
 }
 
 bool Game::decisionPending() const {
-  return !ended_ && state_.phase == 2 && port_.timerRunning(Timer::timcheck);
+  return !ended_ && state_.phase == 2 && port_.timerRunning(Timer::startOrderCheck);
 }
 
 bool Game::moveUnresolved() const {
@@ -132,28 +132,28 @@ bool Game::moveUnresolved() const {
 
 void Game::tick(Timer timer) {
   switch (timer) {
-    case Timer::redm:
+    case Timer::redMover:
       return moverTick(Colour::red);
-    case Timer::bluem:
+    case Timer::blueMover:
       return moverTick(Colour::blue);
-    case Timer::yelm:
+    case Timer::yellowMover:
       return moverTick(Colour::yellow);
-    case Timer::grem:
+    case Timer::greenMover:
       return moverTick(Colour::green);
-    case Timer::timcheck:
-      return timcheckTick();
-    case Timer::rollit:
-      return rollitTick();
-    case Timer::timer2:
-      return timer2Tick();
-    case Timer::timstr:
-      return timstrTick();
+    case Timer::startOrderCheck:
+      return startOrderTick();
+    case Timer::rollFrames:
+      return rollFrameTick();
+    case Timer::dieCounter:
+      return dieCounterTick();
+    case Timer::absentHider:
+      return absentHiderTick();
   }
 }
 
 void Game::click(Button button) {
-  if (button == Button::beg) {
-    begClick();
+  if (button == Button::letsStart) {
+    letsStartClick();
   } else {
     rollClick();
   }
@@ -173,16 +173,16 @@ bool Game::message(std::string_view text) {
 
 void Game::start(Timer timer) {
   if (ended_) return;
-  const bool counter = timer == Timer::timer2;
+  const bool counter = timer == Timer::dieCounter;
   if (counter) syncCounter();
-  if (timer == Timer::rollit) rollStartedAt_ = eventTime_;
+  if (timer == Timer::rollFrames) rollStartedAt_ = eventTime_;
   port_.startTimer(timer);
   if (counter) counterSince_ = eventTime_;  // the counter counts on from the event's time
 }
 
 void Game::stop(Timer timer) {
   if (ended_) return;
-  if (timer == Timer::timer2) syncCounter();  // the counter stops at its value now
+  if (timer == Timer::dieCounter) syncCounter();  // the counter stops at its value now
   port_.stopTimer(timer);
 }
 
@@ -195,8 +195,8 @@ void Game::enable(Button button, bool on) {
 void Game::placeOn(Piece piece, int square) {
   if (ended_) return;
   port_.showPiece(piece, square);
-  timstrDue_ = true;
-  reschedule(Timer::timstr);
+  absentHiderDue_ = true;
+  reschedule(Timer::absentHider);
 }
 
 void Game::endProgram() {

@@ -4,11 +4,11 @@
 
 // One game: the game state, the screen it drives through its port, and one handler per event of
 // the board screen. The handlers are defined beside the rules they carry out:
-//   die.cpp           timer2Tick (the die's counter), rollClick, rollitTick (the roll's frames)
-//   turn_cycle.cpp    begClick, afterRoll (a roll stored or added, the turn passed on)
-//   start_order.cpp   timcheckTick (the start-order decision)
-//   piece_movers.cpp  moverTick (a piece drawn on its square, ladders, snakes, the win), timstrTick
-//   game.cpp          tick and click (routing), the busy flags, which timers have work (parking),
+//   die.cpp           dieCounterTick (the die's counter), rollClick, rollFrameTick (the roll's
+//   frames) turn_cycle.cpp    letsStartClick, afterRoll (a roll stored or added, the turn passed
+//   on) start_order.cpp   startOrderTick (the start-order decision) piece_movers.cpp  moverTick (a
+//   piece drawn on its square, ladders, snakes, the win), absentHiderTick game.cpp          tick
+//   and click (routing), the busy flags, which timers have work (parking),
 //                     the counter read from the clock, and the port seen through the end
 // docs/design.md follows a roll through them.
 #pragma once
@@ -41,13 +41,13 @@ class Game {
   // The board screen's events. Each handler runs to its end; a tick of a timer that is not
   // running, a tick that arrives while the same timer's handler still runs, a click on a
   // disabled button or while a message is open, and anything after a win or the end are ignored.
-  void begClick();
+  void letsStartClick();
   void rollClick();
-  void timer2Tick();
-  void rollitTick();
-  void timcheckTick();
+  void dieCounterTick();
+  void rollFrameTick();
+  void startOrderTick();
   void moverTick(Colour colour);
-  void timstrTick();
+  void absentHiderTick();
 
   // Routes a tick or a click to its handler.
   void tick(Timer timer);
@@ -133,7 +133,7 @@ class Game {
   // A mover has a place to look at (changed since its last tick, or a rule still to apply).
   std::array<bool, 4> moverDue_{};
   // timstr has pieces to hide: at the start, and after a piece moved.
-  bool timstrDue_ = true;
+  bool absentHiderDue_ = true;
   // The time of the event being handled, on the port's clock (see eventBegins).
   std::int64_t eventTime_ = 0;
   // When `dice` last matched the counter, on the port's clock.

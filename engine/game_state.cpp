@@ -14,32 +14,32 @@ namespace snl {
 namespace {
 
 constexpr std::array<Seat, 4> kSeats{{
-    {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::redP,
-     Timer::redm,
+    {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::red,
+     Timer::redMover,
      //: A box as Red's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Red rolled the die"),
      //: A box when Red's piece reaches square 100, before the closing box. A screen reader says the
      //: box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Red has won this game!Congratulations!")},
-    {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blueP,
-     Timer::bluem,
+    {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blue,
+     Timer::blueMover,
      //: A box as Blue's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Blue rolled the die"),
      //: A box when Blue's piece reaches square 100, before the closing box. A screen reader says
      //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Blue has won this game!Congratulations!")},
-    {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yelP,
-     Timer::yelm,
+    {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yellow,
+     Timer::yellowMover,
      //: A box as Yellow's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yellow rolled the die"),
      //: A box when Yellow's piece reaches square 100, before the closing box. A screen reader says
      //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Yellow has won this game!Congratulations!")},
-    {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::greP,
-     Timer::grem,
+    {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::green,
+     Timer::greenMover,
      //: A box as Green's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Green rolled the die"),
@@ -85,14 +85,14 @@ Colour colourFromText(std::string_view text) {
 
 bool GameState::seated(Colour colour) const {
   const Seat* seat = seatOf(colour);
-  return seat != nullptr && pl >= 2 && pl <= 4 && seat - kSeats.data() < pl;
+  return seat != nullptr && players >= 2 && players <= 4 && seat - kSeats.data() < players;
 }
 
 std::optional<std::string> brokenInvariant(const GameState& s) {
   if (s.dice < 1 || s.dice > 6) return "dice is " + digits(s.dice);
   if (s.phase < 0 || s.phase > 2) return "phase is " + digits(s.phase);
-  if (s.scnds < 0 || s.scnds > kRollFrames) return "scnds is " + digits(s.scnds);
-  if (s.pl != 0 && (s.pl < 2 || s.pl > 4)) return "pl is " + digits(s.pl);
+  if (s.framesShown < 0 || s.framesShown > kRollFrames) return "scnds is " + digits(s.framesShown);
+  if (s.players != 0 && (s.players < 2 || s.players > 4)) return "pl is " + digits(s.players);
 
   for (const Seat& seat : kSeats) {
     const int place = s.*seat.place;
@@ -114,7 +114,7 @@ std::optional<std::string> brokenInvariant(const GameState& s) {
   }
 
   const auto order = s.order();
-  const auto used = static_cast<std::size_t>(s.pl >= 2 && s.pl <= 4 ? s.pl : 0);
+  const auto used = static_cast<std::size_t>(s.players >= 2 && s.players <= 4 ? s.players : 0);
   for (std::size_t i = used; i < order.size(); ++i) {
     if (order[i] != Colour::none) return "an unused order field is written";
   }

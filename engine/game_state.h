@@ -33,7 +33,7 @@ struct Seat {
   std::string_view winMessage;
 };
 
-// Seats in seat order; the first `pl` of them are seated.
+// Seats in seat order; the first `players` of them are seated.
 std::span<const Seat, 4> seats();
 // The seat of a colour, or nullptr for `Colour::none`.
 const Seat* seatOf(Colour colour);
@@ -44,7 +44,7 @@ Colour colourFromText(std::string_view text);
 
 // The fields of the game. Numbers are held as integers and colours as `Colour`.
 struct GameState {
-  int pl = 0;  // 0 is the empty text: not written yet
+  int players = 0;  // 0 is the empty text: not written yet
   int phase = 0;
   Colour selected = Colour::none;
   int redplace = 0;
@@ -55,16 +55,17 @@ struct GameState {
   int bluestart = 0;
   int yelstart = 0;
   int grestart = 0;
-  Colour fir = Colour::none;
-  Colour sec = Colour::none;
-  Colour thi = Colour::none;
-  Colour fort = Colour::none;
-  int scnds = 0;
+  // The order of play, first to fourth.
+  Colour first = Colour::none;
+  Colour second = Colour::none;
+  Colour third = Colour::none;
+  Colour fourth = Colour::none;
+  int framesShown = 0;  // frames of the roll shown so far
   int dice = 1;
 
   // The order fields in order of play, all four.
-  [[nodiscard]] std::array<Colour, 4> order() const { return {fir, sec, thi, fort}; }
-  // Whether the colour is one of the first `pl` seats.
+  [[nodiscard]] std::array<Colour, 4> order() const { return {first, second, third, fourth}; }
+  // Whether the colour is one of the first `players` seats.
   [[nodiscard]] bool seated(Colour colour) const;
 };
 

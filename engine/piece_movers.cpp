@@ -52,14 +52,14 @@ void Game::moverTick(Colour colour) {
   }
 }
 
-void Game::timstrTick() {
-  TickScope scope(*this, Timer::timstr);
+void Game::absentHiderTick() {
+  TickScope scope(*this, Timer::absentHider);
   if (!scope) return;
-  if (state_.pl == 2) {
-    port_.hidePiece(Piece::greP);
-    port_.hidePiece(Piece::yelP);
-  } else if (state_.pl == 3) {
-    port_.hidePiece(Piece::greP);
+  if (state_.players == 2) {
+    port_.hidePiece(Piece::green);
+    port_.hidePiece(Piece::yellow);
+  } else if (state_.players == 3) {
+    port_.hidePiece(Piece::green);
   }
 }
 

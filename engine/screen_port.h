@@ -13,20 +13,23 @@
 namespace snl {
 
 // The board screen's eight timers, under their own names.
-enum class Timer { redm, bluem, yelm, grem, timcheck, rollit, timer2, timstr };
+enum class Timer {
+  redMover,
+  blueMover,
+  yellowMover,
+  greenMover,
+  startOrderCheck,  // decides the order of play once every colour has rolled
+  rollFrames,       // the roll's frames
+  dieCounter,       // the die's free-running counter
+  absentHider,      // hides the pieces of the colours nobody plays
+};
 inline constexpr int kTimerCount = 8;
-
-// The timers' names, in the enum's order: the board screen's QTimers carry them.
-inline constexpr std::array<std::string_view, kTimerCount> kTimerNames{
-    "redm", "bluem", "yelm", "grem", "timcheck", "rollit", "timer2", "timstr"};
-constexpr std::string_view timerName(Timer timer) {
-  return kTimerNames[static_cast<std::size_t>(timer)];
-}
 
 // Running from the moment the board screen is created, started in this order: the movers, the
 // die's counter and timstr. The others start when the game asks.
-inline constexpr std::array<Timer, 6> kTimersFromTheStart{
-    Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2, Timer::timstr};
+inline constexpr std::array<Timer, 6> kTimersFromTheStart{Timer::yellowMover, Timer::greenMover,
+                                                          Timer::blueMover,   Timer::redMover,
+                                                          Timer::dieCounter,  Timer::absentHider};
 
 // How often a running timer ticks, in milliseconds: as often as the toolkit allows, except the
 // roll's frames. A frame shorter than a refresh of the screen is never drawn, so each of the ten
@@ -34,13 +37,13 @@ inline constexpr std::array<Timer, 6> kTimersFromTheStart{
 // faces, so that with the counter stepping every millisecond each frame shows the next face.
 inline constexpr int kRollFrameMs = 31;
 constexpr int timerIntervalMs(Timer timer) {
-  return timer == Timer::rollit ? kRollFrameMs : 1;
+  return timer == Timer::rollFrames ? kRollFrameMs : 1;
 }
 
-enum class Button { beg, roll };
+enum class Button { letsStart, roll };
 
 // The four piece pictures.
-enum class Piece { redP, blueP, yelP, greP };
+enum class Piece { red, blue, yellow, green };
 
 class ScreenPort {
  public:

@@ -23,26 +23,26 @@ std::optional<std::array<Colour, 4>> rankStartOrder(int players, const std::arra
   return order;
 }
 
-void Game::timcheckTick() {
-  TickScope scope(*this, Timer::timcheck);
+void Game::startOrderTick() {
+  TickScope scope(*this, Timer::startOrderCheck);
   if (!scope) return;
-  if (state_.pl >= 2 && state_.pl <= 4) {
+  if (state_.players >= 2 && state_.players <= 4) {
     std::array<int, 4> rolls{};
     for (std::size_t i = 0; i < rolls.size(); ++i) rolls[i] = state_.*seats()[i].start;
-    if (const auto order = rankStartOrder(state_.pl, rolls)) {
+    if (const auto order = rankStartOrder(state_.players, rolls)) {
       // Every order field the player count uses is rewritten; the others stay empty.
-      state_.fir = (*order)[0];
-      state_.sec = (*order)[1];
-      if (state_.pl >= 3) state_.thi = (*order)[2];
-      if (state_.pl >= 4) state_.fort = (*order)[3];
-      state_.selected = state_.fir;
+      state_.first = (*order)[0];
+      state_.second = (*order)[1];
+      if (state_.players >= 3) state_.third = (*order)[2];
+      if (state_.players >= 4) state_.fourth = (*order)[3];
+      state_.selected = state_.first;
     } else {
       state_.phase = 1;
       if (!message(kTieMessage)) return;
       state_.selected = Colour::red;
     }
   }
-  stop(Timer::timcheck);
+  stop(Timer::startOrderCheck);
 }
 
 }  // namespace snl

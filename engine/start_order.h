@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The start-order contest's decision: rank the seated colours by their rolls, highest first,
-// or declare a tie when any two seated rolls are equal. Game::timcheckTick, which applies it, is
+// or declare a tie when any two seated rolls are equal. Game::startOrderTick, which applies it, is
 // defined in start_order.cpp.
 #pragma once
 

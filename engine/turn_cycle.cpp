@@ -10,20 +10,20 @@ namespace snl {
 
 Colour nextInOrder(const GameState& state, Colour current) {
   const auto order = state.order();
-  for (int i = 0; i + 1 < state.pl; ++i) {
+  for (int i = 0; i + 1 < state.players; ++i) {
     if (order[static_cast<std::size_t>(i)] == current)
       return order[static_cast<std::size_t>(i) + 1];
   }
-  return state.fir;
+  return state.first;
 }
 
-void Game::begClick() {
-  if (!clickable(Button::beg)) return;
+void Game::letsStartClick() {
+  if (!clickable(Button::letsStart)) return;
   eventBegins();
   state_.phase = 1;
   if (!message(kStartMessage)) return;
   state_.selected = Colour::red;
-  enable(Button::beg, false);
+  enable(Button::letsStart, false);
   enable(Button::roll, true);
 }
 
@@ -34,11 +34,11 @@ void Game::afterRoll() {
   if (state_.phase == 1) {
     state_.*seat->start = state_.dice;
     const auto next = static_cast<std::size_t>(seat - seats().data()) + 1;
-    if (next < static_cast<std::size_t>(state_.pl)) {
+    if (next < static_cast<std::size_t>(state_.players)) {
       state_.selected = seats()[next].colour;
     } else {
       state_.phase = 2;
-      start(Timer::timcheck);
+      start(Timer::startOrderCheck);
     }
   } else if (state_.phase == 2) {
     state_.*seat->place += state_.dice;

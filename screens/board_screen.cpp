@@ -9,6 +9,7 @@
 #include "picture_loader.h"
 #include "program.h"
 #include "rule_table.h"
+#include "rules_names.h"
 #include "twips.h"
 
 namespace snl::screens {
@@ -23,6 +24,12 @@ constexpr PieceLook kPieces[] = {{"redP", "redP", {360, 2160}},
                                  {"blueP", "blueP", {360, 2880}},
                                  {"yelP", "yelP", {360, 3600}},
                                  {"greP", "greP", {360, 4320}}};
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kPieces); ++i) {
+    if (pieceName(static_cast<Piece>(i)) != kPieces[i].name) return false;
+  }
+  return true;
+}());
 
 struct FaceLook {
   const char* name;
@@ -81,13 +88,13 @@ BoardScreen::BoardScreen(Program& program, int players)
     pieces_[i]->raise();
   }
 
-  beg_ = makeButton(*this, "beg", texts::kLetsStart.shown(), 5760,
+  beg_ = makeButton(*this, buttonName(Button::letsStart).data(), texts::kLetsStart.shown(), 5760,
                     texts::kLetsStartDescription.shown());
-  roll_ = makeButton(*this, "roll", texts::kRollTheDie.shown(), 6360,
+  roll_ = makeButton(*this, buttonName(Button::roll).data(), texts::kRollTheDie.shown(), 6360,
                      texts::kRollTheDieDescription.shown());
   roll_->setEnabled(false);
   connect(beg_, &QPushButton::clicked, this, [this] {
-    if (accepting()) game_->click(Button::beg);
+    if (accepting()) game_->click(Button::letsStart);
   });
   connect(roll_, &QPushButton::clicked, this, [this] {
     if (accepting()) game_->click(Button::roll);
@@ -107,7 +114,7 @@ BoardScreen::BoardScreen(Program& program, int players)
       // A frame of the roll stays up a whole frame, also after one that came late: the next is
       // due a frame from now, not from when this one was due.
       if (program_.ended()) return;
-      if (which == Timer::rollit) raw->start();
+      if (which == Timer::rollFrames) raw->start();
       ticking_.push_back(which);
       game_->tick(which);
       ticking_.pop_back();
@@ -205,7 +212,7 @@ std::int64_t BoardScreen::Port::now() const {
 }
 
 void BoardScreen::Port::setEnabled(Button button, bool enabled) {
-  (button == Button::beg ? screen_.beg_ : screen_.roll_)->setEnabled(enabled);
+  (button == Button::letsStart ? screen_.beg_ : screen_.roll_)->setEnabled(enabled);
   screen_.buttonsChanged(button, enabled);
 }
 

@@ -73,8 +73,9 @@ class ClockedBoard : public ScreenPort {
         return;
       }
       ++clock_;
-      for (Timer t : {Timer::yelm, Timer::grem, Timer::bluem, Timer::redm, Timer::timer2,
-                      Timer::timstr, Timer::timcheck, Timer::rollit}) {
+      for (Timer t :
+           {Timer::yellowMover, Timer::greenMover, Timer::blueMover, Timer::redMover,
+            Timer::dieCounter, Timer::absentHider, Timer::startOrderCheck, Timer::rollFrames}) {
         const std::size_t i = index(t);
         if (!running_[i] || parked_[i] || due_[i] > clock_) continue;
         due_[i] += timerIntervalMs(t);
@@ -114,7 +115,7 @@ std::array<long, 7> play(long wanted, int players, const std::function<int()>& p
     board.game = &game;
     for (Timer t : kTimersFromTheStart) board.startTimer(t);
     board.advance(pause());
-    game.begClick();
+    game.letsStartClick();
     while (!board.ended && rolls + board.rolls < wanted) {
       board.advance(pause());
       game.rollClick();

@@ -17,7 +17,7 @@ TEST(DieCounter, StepsOneToSixAndWrapsToOne) {
   Table t(2);
   std::vector<int> seen;
   for (int i = 0; i < 12; ++i) {
-    t.game.timer2Tick();
+    t.game.dieCounterTick();
     seen.push_back(t.state().dice);
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1}));
@@ -25,8 +25,8 @@ TEST(DieCounter, StepsOneToSixAndWrapsToOne) {
 
 TEST(DieCounter, DoesNotStepWhileItsTimerIsStopped) {
   Table t(2);
-  t.board.stopTimer(Timer::timer2);
-  t.game.timer2Tick();
+  t.board.stopTimer(Timer::dieCounter);
+  t.game.dieCounterTick();
   EXPECT_EQ(t.state().dice, 1);
 }
 
@@ -52,13 +52,13 @@ TEST(DieCounter, StepsOnceForEveryMillisecondOnTheClockWhileTimer2Runs) {
     t.board.clock = c.ms;
     EXPECT_EQ(t.game.counter(), c.value) << c.ms;
     EXPECT_EQ(t.game.state().dice, 1) << "read only when the game needs it";
-    EXPECT_TRUE(t.board.parked[FakeBoard::index(Timer::timer2)]) << "no tick is needed";
+    EXPECT_TRUE(t.board.parked[FakeBoard::index(Timer::dieCounter)]) << "no tick is needed";
   }
 }
 
 TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.board.clock = 100;
   t.game.rollClick();
   std::vector<int> expected;
@@ -75,7 +75,7 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
     const std::int64_t due = 100 + frame * kRollFrameMs;
     t.board.clock = due + frame % 3;
     expected.push_back(advanceDie(1, due));
-    t.game.rollitTick();
+    t.game.rollFrameTick();
     shown.push_back(t.board.face);
   }
   EXPECT_EQ(shown, expected);
@@ -93,7 +93,7 @@ TEST(Roll, TakesItsFacesAndItsValueFromTheClockAndHoldsItUnderTheEndOfRollBox) {
 TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
   for (int drawMs : {1, 2, 3, 40}) {
     Table t(2);
-    t.game.begClick();
+    t.game.letsStartClick();
     t.contest({5, 3});  // red plays first
     t.board.onFace = [&](int) { t.board.clock += drawMs; };
     int announced = 0;
@@ -109,7 +109,7 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
       t.game.rollClick();
       for (int frame = 1; frame <= kRollFrames; ++frame) {
         t.board.clock = std::max(t.board.clock, start + 1 + drawMs + frame * kRollFrameMs);
-        t.game.rollitTick();
+        t.game.rollFrameTick();
       }
       const int after = colour == Colour::red ? t.state().redplace : t.state().blueplace;
       ASSERT_EQ(announced, t.board.face) << "drawing takes " << drawMs << " ms, roll " << roll;
@@ -122,50 +122,50 @@ TEST(Roll, AnnouncesStoresAndAddsTheLastFaceShownWhileDrawingTakesTime) {
 
 TEST(Roll, ShowsItsFramesEachWithTheCounterFaceThenEnds) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.game.rollClick();
   std::vector<int> expected;
   std::vector<int> shown;
   for (int frame = 0; frame < kRollFrames; ++frame) {
-    for (int i = 0; i < frame % 4; ++i) t.game.timer2Tick();  // the counter runs between frames
+    for (int i = 0; i < frame % 4; ++i) t.game.dieCounterTick();  // the counter runs between frames
     expected.push_back(t.state().dice);
-    t.game.rollitTick();
+    t.game.rollFrameTick();
     shown.push_back(t.board.face);
   }
   EXPECT_EQ(shown, expected);
-  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
-  EXPECT_EQ(t.state().scnds, 0);
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollFrames));
+  EXPECT_EQ(t.state().framesShown, 0);
   EXPECT_EQ(std::count_if(t.board.messages.begin(), t.board.messages.end(),
                           [](const std::string& m) { return m.rfind(boxes::kGotHead, 0) == 0; }),
             1);
   // A stray tick after the roll changes nothing: the next roll again takes all its frames.
-  t.game.rollitTick();
-  EXPECT_EQ(t.state().scnds, 0);
+  t.game.rollFrameTick();
+  EXPECT_EQ(t.state().framesShown, 0);
   t.game.rollClick();
-  for (int frame = 0; frame < kRollFrames - 1; ++frame) t.game.rollitTick();
-  EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
-  t.game.rollitTick();
-  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  for (int frame = 0; frame < kRollFrames - 1; ++frame) t.game.rollFrameTick();
+  EXPECT_TRUE(t.board.timerRunning(Timer::rollFrames));
+  t.game.rollFrameTick();
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollFrames));
 }
 
 TEST(Roll, FreezesTheCounterBeforeTheValueIsAnnouncedAndUsesThatValue) {
   for (int value = 1; value <= 6; ++value) {
     SCOPED_TRACE(value);
     Table t(2);
-    t.game.begClick();
+    t.game.letsStartClick();
     std::string announced;
     t.board.onMessage = [&](const std::string& text) {
       if (text.rfind(boxes::kGotHead, 0) != 0) return;
       announced = text;
-      EXPECT_FALSE(t.board.timerRunning(Timer::timer2));
-      for (int i = 0; i < 5; ++i) t.game.timer2Tick();  // dropped: the counter is stopped
+      EXPECT_FALSE(t.board.timerRunning(Timer::dieCounter));
+      for (int i = 0; i < 5; ++i) t.game.dieCounterTick();  // dropped: the counter is stopped
       EXPECT_FALSE(t.board.enabled[1]);
     };
     t.roll(value);
     EXPECT_EQ(announced, endOfRollMessage(value));
     EXPECT_EQ(t.board.face, value);
     EXPECT_EQ(t.state().redstart, value);
-    EXPECT_TRUE(t.board.timerRunning(Timer::timer2));
+    EXPECT_TRUE(t.board.timerRunning(Timer::dieCounter));
     EXPECT_TRUE(t.board.enabled[1]);
     // The end of the roll, in order: counter stopped, value announced, rollit stopped,
     // roll enabled, counter started again.
@@ -186,7 +186,7 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
         Case{Colour::yellow, boxes::kRolled[2].text},
         Case{Colour::green, boxes::kRolled[3].text}}) {
     Table t(4);
-    t.game.begClick();
+    t.game.letsStartClick();
     t.state().selected = c.selected;
     std::vector<std::string> log_at_message;
     bool roll_enabled_under_message = false;
@@ -194,7 +194,7 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     t.board.onMessage = [&](const std::string&) {
       log_at_message = t.board.log;
       roll_enabled_under_message = t.board.enabled[1];
-      rollit_running_under_message = t.board.timerRunning(Timer::rollit);
+      rollit_running_under_message = t.board.timerRunning(Timer::rollFrames);
     };
     t.board.messages.clear();
     t.game.rollClick();
@@ -205,13 +205,13 @@ TEST(Roll, AnnouncesTheColourOnTurn) {
     EXPECT_TRUE(roll_enabled_under_message);
     EXPECT_FALSE(rollit_running_under_message);
     EXPECT_FALSE(t.board.enabled[1]);
-    EXPECT_TRUE(t.board.timerRunning(Timer::rollit));
+    EXPECT_TRUE(t.board.timerRunning(Timer::rollFrames));
   }
 }
 
 TEST(Roll, WithNoColourOnTurnRunsSilentlyToItsEnd) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.state().selected = Colour::none;
   t.board.messages.clear();
   t.roll(4);

@@ -5,6 +5,7 @@
 #include "fake_board.h"
 
 #include "die.h"
+#include "rules_names.h"
 
 namespace snl::testing {
 
@@ -17,8 +18,7 @@ std::string FakeBoard::name(Timer timer) {
 }
 
 std::string FakeBoard::name(Piece p) {
-  static const std::array<std::string, 4> names{"redP", "blueP", "yelP", "greP"};
-  return names[index(p)];
+  return std::string(pieceName(p));
 }
 
 void FakeBoard::showMessage(std::string_view text, std::string_view title) {
@@ -31,7 +31,7 @@ void FakeBoard::showMessage(std::string_view text, std::string_view title) {
 
 void FakeBoard::setEnabled(Button button, bool on) {
   enabled[static_cast<std::size_t>(button)] = on;
-  note(std::string(on ? "enable:" : "disable:") + (button == Button::beg ? "beg" : "roll"));
+  note(std::string(on ? "enable:" : "disable:") + std::string(buttonName(button)));
 }
 
 void FakeBoard::showDieFace(int pips) {
@@ -57,20 +57,20 @@ void FakeBoard::endProgram() {
 }
 
 void Table::counterTo(int value) {
-  for (int i = 0; i < 6 && game.state().dice != value; ++i) game.timer2Tick();
+  for (int i = 0; i < 6 && game.state().dice != value; ++i) game.dieCounterTick();
 }
 
 void Table::roll(int value) {
   game.rollClick();
   for (int frame = 1; frame <= kRollFrames; ++frame) {
     if (frame == kRollFrames) counterTo(value);
-    game.rollitTick();
+    game.rollFrameTick();
   }
 }
 
 void Table::contest(const std::vector<int>& rolls) {
   for (int value : rolls) roll(value);
-  game.timcheckTick();
+  game.startOrderTick();
 }
 
 void Table::tickAll() {

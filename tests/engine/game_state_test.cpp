@@ -29,10 +29,10 @@ TEST(GameState, StartsWithTheInitialTexts) {
 
 TEST(GameState, FieldsReadBackAsPlainDigitsAndColourTexts) {
   GameState s;
-  s.pl = 4;
+  s.players = 4;
   s.yelplace = 105;
   s.greplace = 17;
-  s.fort = Colour::green;
+  s.fourth = Colour::green;
   s.selected = Colour::yellow;
   EXPECT_EQ(fieldText(s, "pl"), "4");
   EXPECT_EQ(fieldText(s, "yelplace"), "105");
@@ -55,7 +55,7 @@ TEST(Colours, SeatedAreTheFirstSeatsByPlayerCount) {
   for (Colour c : {Colour::red, Colour::blue, Colour::yellow, Colour::green}) {
     EXPECT_FALSE(s.seated(c));  // no count yet
   }
-  s.pl = 3;
+  s.players = 3;
   EXPECT_TRUE(s.seated(Colour::red));
   EXPECT_TRUE(s.seated(Colour::yellow));
   EXPECT_FALSE(s.seated(Colour::green));
@@ -71,18 +71,18 @@ TEST(Invariants, CatchBrokenStates) {
       {"counter out of range", [](GameState& s) { s.dice = 7; }},
       {"unseated colour moved", [](GameState& s) { s.greplace = 4; }},
       {"unseated colour rolled", [](GameState& s) { s.grestart = 4; }},
-      {"unused order field", [](GameState& s) { s.fort = Colour::red; }},
-      {"colour twice in order", [](GameState& s) { s.sec = Colour::blue; }},
+      {"unused order field", [](GameState& s) { s.fourth = Colour::red; }},
+      {"colour twice in order", [](GameState& s) { s.second = Colour::blue; }},
       {"turn outside order", [](GameState& s) { s.selected = Colour::green; }},
       {"decided but contest phase", [](GameState& s) { s.phase = 1; }},
   };
   for (const Case& c : cases) {
     GameState s;
-    s.pl = 3;
+    s.players = 3;
     s.phase = 2;
-    s.fir = Colour::blue;
-    s.sec = Colour::red;
-    s.thi = Colour::yellow;
+    s.first = Colour::blue;
+    s.second = Colour::red;
+    s.third = Colour::yellow;
     s.selected = Colour::red;
     s.redstart = 4;
     s.bluestart = 6;

@@ -109,7 +109,7 @@ TEST(Mover, Overshoot103LandsOn97AndTheSnakeTakesItTo82NextTick) {
 TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
   for (const Seat& seat : seats()) {
     Table t(4);
-    t.game.begClick();
+    t.game.letsStartClick();
     t.state().*seat.place = 100;
     t.board.onMessage = [&](const std::string& text) {
       if (text == seat.winMessage) {
@@ -129,7 +129,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
     for (int i = 0; i < 20; ++i) {
       t.tickAll();
       t.game.rollClick();
-      t.game.begClick();
+      t.game.letsStartClick();
     }
     EXPECT_EQ(t.board.log.size(), logSize);
     EXPECT_EQ(t.board.endCalls, 1);
@@ -140,7 +140,7 @@ TEST(Mover, TheGoalAnnouncesTheWinnerClosesAndNothingRunsAfter) {
 TEST(Mover, AnEndWhileAnotherHandlerWaitsStopsThatHandlerToo) {
   // A win that comes while the end-of-roll box is open: the waiting roll does not go on.
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({5, 3});
   t.board.onMessage = [&](const std::string& text) {
     if (text.rfind(boxes::kGotHead, 0) != 0) return;
@@ -173,7 +173,7 @@ TEST(Mover, OnlyMovesItsOwnColour) {
 
 TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
   Table t(3);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({6, 4, 2});
   t.state().blueplace = 10;
   t.state().yelplace = 40;
@@ -193,7 +193,7 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
     EXPECT_EQ(t.state().yelplace, 40);
     EXPECT_EQ(t.board.square[1], 10);
     EXPECT_EQ(t.board.square[2], 40);
-    EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+    EXPECT_FALSE(t.board.timerRunning(Timer::rollFrames));
   };
   t.game.moverTick(Colour::red);
   EXPECT_EQ(opened, 1);
@@ -203,7 +203,7 @@ TEST(Mover, OthersOnlyRedrawWhileALadderMessageIsOpen) {
 
 TEST(Mover, OfAColourNotSeatedNeverActs) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({5, 3});
   for (int i = 0; i < 30; ++i) {
     t.roll(1 + i % 6);
@@ -221,19 +221,20 @@ bool parked(const Table& t, Timer timer) {
 
 TEST(Parking, AtTheStartOnlyTimstrHasWorkAndItDoesItOnce) {
   Table t(2);
-  for (Timer timer : {Timer::redm, Timer::bluem, Timer::yelm, Timer::grem, Timer::timer2}) {
+  for (Timer timer : {Timer::redMover, Timer::blueMover, Timer::yellowMover, Timer::greenMover,
+                      Timer::dieCounter}) {
     EXPECT_TRUE(parked(t, timer)) << FakeBoard::name(timer);
   }
-  EXPECT_FALSE(parked(t, Timer::timstr));
-  t.game.timstrTick();
-  EXPECT_TRUE(parked(t, Timer::timstr));
+  EXPECT_FALSE(parked(t, Timer::absentHider));
+  t.game.absentHiderTick();
+  EXPECT_TRUE(parked(t, Timer::absentHider));
   EXPECT_FALSE(t.board.visible[2]);
   // The contest changes no place: the movers stay parked through it and through the decision.
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({5, 3});
   for (const Seat& seat : seats()) EXPECT_TRUE(parked(t, seat.mover)) << seat.text;
-  EXPECT_FALSE(parked(t, Timer::rollit));
-  EXPECT_FALSE(parked(t, Timer::timcheck));
+  EXPECT_FALSE(parked(t, Timer::rollFrames));
+  EXPECT_FALSE(parked(t, Timer::startOrderCheck));
 }
 
 TEST(Parking, ARollWakesItsColoursMoverUntilEveryRuleOfTheSquareIsApplied) {
@@ -247,15 +248,15 @@ TEST(Parking, ARollWakesItsColoursMoverUntilEveryRuleOfTheSquareIsApplied) {
                         Case{98, 5, 2, 82}, Case{94, 2, 1, 96}}) {
     SCOPED_TRACE(c.from + c.value);
     Table t(2);
-    t.game.begClick();
+    t.game.letsStartClick();
     t.contest({5, 3});
     t.state().redplace = c.from;
     t.tickAll();  // everyone looks again after the write, then parks
-    ASSERT_TRUE(parked(t, Timer::redm));
+    ASSERT_TRUE(parked(t, Timer::redMover));
     t.roll(c.value);
-    EXPECT_TRUE(parked(t, Timer::bluem));
+    EXPECT_TRUE(parked(t, Timer::blueMover));
     int ticks = 0;
-    while (!parked(t, Timer::redm) && ticks < 5) {
+    while (!parked(t, Timer::redMover) && ticks < 5) {
       t.game.moverTick(Colour::red);
       ++ticks;
     }
@@ -263,18 +264,18 @@ TEST(Parking, ARollWakesItsColoursMoverUntilEveryRuleOfTheSquareIsApplied) {
     EXPECT_EQ(t.state().redplace, c.to);
     EXPECT_EQ(t.board.square[0], c.to);
     // A piece moved: timstr looks once more.
-    EXPECT_FALSE(parked(t, Timer::timstr));
+    EXPECT_FALSE(parked(t, Timer::absentHider));
   }
 }
 
 TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({5, 3});
   std::vector<std::string> parkedUnder;
   t.board.onMessage = [&](const std::string& text) {
     std::string now = text.substr(0, 12) + ":";
-    for (Timer timer : {Timer::redm, Timer::rollit}) {
+    for (Timer timer : {Timer::redMover, Timer::rollFrames}) {
       if (parked(t, timer)) now += " " + FakeBoard::name(timer);
     }
     parkedUnder.push_back(now);
@@ -285,8 +286,8 @@ TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
   t.game.moverTick(Colour::red);
   EXPECT_EQ(parkedUnder, (std::vector<std::string>{"Red rolled t: redm", "You got a 2: redm rollit",
                                                    "Yeah!You've : redm"}));
-  EXPECT_TRUE(parked(t, Timer::redm));  // on 31, nothing more to do
-  EXPECT_FALSE(parked(t, Timer::rollit));
+  EXPECT_TRUE(parked(t, Timer::redMover));  // on 31, nothing more to do
+  EXPECT_FALSE(parked(t, Timer::rollFrames));
 }
 
 TEST(Timstr, HidesThePiecesOfColoursNotSeated) {
@@ -299,10 +300,10 @@ TEST(Timstr, HidesThePiecesOfColoursNotSeated) {
        {Case{2, {true, true, false, false}, {"hide:greP", "hide:yelP"}},
         Case{3, {true, true, true, false}, {"hide:greP"}}, Case{4, {true, true, true, true}, {}}}) {
     Table t(c.players);
-    t.game.timstrTick();
+    t.game.absentHiderTick();
     EXPECT_EQ(t.board.visible, c.visible) << c.players;
     EXPECT_EQ(t.board.log, c.hides) << c.players;
-    t.game.timstrTick();
+    t.game.absentHiderTick();
     EXPECT_EQ(t.board.visible, c.visible) << c.players;
   }
 }

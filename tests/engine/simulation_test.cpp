@@ -47,13 +47,13 @@ class RandomGame {
     Colour moved = Colour::none;
     switch (which) {
       case 0:
-        table_.game.tick(Timer::timer2);
+        table_.game.tick(Timer::dieCounter);
         break;
       case 1:
-        table_.game.tick(Timer::rollit);
+        table_.game.tick(Timer::rollFrames);
         break;
       case 2:
-        table_.game.tick(Timer::timcheck);
+        table_.game.tick(Timer::startOrderCheck);
         break;
       case 3:
         moved = Colour::red;
@@ -68,7 +68,7 @@ class RandomGame {
         moved = Colour::green;
         break;
       case 7:
-        table_.game.tick(Timer::timstr);
+        table_.game.tick(Timer::absentHider);
         break;
       case 8:
       case 9:
@@ -76,7 +76,7 @@ class RandomGame {
         table_.game.click(Button::roll);
         break;
       default:
-        table_.game.click(Button::beg);
+        table_.game.click(Button::letsStart);
         break;
     }
     if (moved != Colour::none) {
@@ -137,14 +137,14 @@ class RandomGame {
     if (table_.game.openMessages() == 0) {
       if (auto broken = brokenInvariant(s)) fail(*broken);
     }
-    if (s.pl != players_) fail("pl changed");
-    if (before.phase == 2 && before.fir != Colour::none && s.phase != 2) fail("left the race");
+    if (s.players != players_) fail("pl changed");
+    if (before.phase == 2 && before.first != Colour::none && s.phase != 2) fail("left the race");
     // No piece is ever shown on a ladder's foot or a snake's head.
     for (int square : {14, 20, 37, 38, 55, 65, 67, 73, 89}) {
       if (table_.board.squaresShown.count(square) != 0) fail("drew on " + std::to_string(square));
     }
     if (!table_.game.ended() && table_.game.openMessages() == 0) {
-      const bool rolling = table_.board.timerRunning(Timer::rollit);
+      const bool rolling = table_.board.timerRunning(Timer::rollFrames);
       if (table_.board.enabled[1] == rolling && s.phase != 0) fail("roll enabled while rolling");
       if (table_.board.enabled[0] != (s.phase == 0)) fail("beg enabled outside phase 0");
     }

@@ -29,7 +29,7 @@ class Decision : public ::testing::TestWithParam<DecisionCase> {};
 TEST_P(Decision, RanksHighestFirstOrDeclaresATie) {
   const DecisionCase& c = GetParam();
   Table t(c.players);
-  t.game.begClick();
+  t.game.letsStartClick();
   for (int value : c.rolls) t.roll(value);
   std::vector<std::string> during;
   t.board.onMessage = [&](const std::string& text) {
@@ -38,12 +38,12 @@ TEST_P(Decision, RanksHighestFirstOrDeclaresATie) {
     // and the decision's timer is still on: a second decision cannot start.
     EXPECT_EQ(t.state().phase, 1);
     EXPECT_EQ(t.state().selected, seats()[static_cast<std::size_t>(c.players - 1)].colour);
-    EXPECT_TRUE(t.board.timerRunning(Timer::timcheck));
-    t.game.timcheckTick();
+    EXPECT_TRUE(t.board.timerRunning(Timer::startOrderCheck));
+    t.game.startOrderTick();
   };
-  t.game.timcheckTick();
+  t.game.startOrderTick();
   const GameState& s = t.state();
-  EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+  EXPECT_FALSE(t.board.timerRunning(Timer::startOrderCheck));
   if (c.order.empty()) {
     EXPECT_EQ(during, std::vector<std::string>{std::string(kTieMessage)});
     EXPECT_EQ(s.phase, 1);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
   Table t(3);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({6, 2, 2});
   ASSERT_EQ(t.state().phase, 1);
   std::vector<std::string> announced;
@@ -91,7 +91,7 @@ TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
   EXPECT_EQ(t.state().bluestart, 2);  // not yet rolled again
   t.roll(4);
   t.roll(3);
-  t.game.timcheckTick();
+  t.game.startOrderTick();
   EXPECT_EQ(announced, (std::vector<std::string>{boxes::kRolled[0].text, boxes::kRolled[1].text,
                                                  boxes::kRolled[2].text}));
   const GameState& s = t.state();
@@ -101,22 +101,22 @@ TEST(Decision, AfterATieEveryColourRollsAgainAndTheNewOrderReplacesTheOld) {
 
 TEST(Decision, RunsOncePerStartOfItsTimer) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({5, 3});
   t.board.messages.clear();
   t.state().redstart = 1;  // a second tick would rank these differently
-  t.game.timcheckTick();
-  EXPECT_EQ(t.state().fir, C::red);
+  t.game.startOrderTick();
+  EXPECT_EQ(t.state().first, C::red);
   EXPECT_TRUE(t.board.messages.empty());
 }
 
 TEST(Decision, WithNoPlayerCountDecidesNothingAndStops) {
   Table t(0);
-  t.board.startTimer(Timer::timcheck);
+  t.board.startTimer(Timer::startOrderCheck);
   t.state().phase = 2;
-  t.game.timcheckTick();
-  EXPECT_EQ(t.state().fir, C::none);
-  EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+  t.game.startOrderTick();
+  EXPECT_EQ(t.state().first, C::none);
+  EXPECT_FALSE(t.board.timerRunning(Timer::startOrderCheck));
   EXPECT_TRUE(t.board.messages.empty());
 }
 

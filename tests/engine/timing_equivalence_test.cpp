@@ -73,9 +73,9 @@ struct Style {
 
 // The order in which the board screen's timers have their place within a millisecond: the six
 // that run from the start in their starting order, then the two the game starts.
-constexpr std::array<Timer, kTimerCount> kOrder{Timer::yelm,     Timer::grem,   Timer::bluem,
-                                                Timer::redm,     Timer::timer2, Timer::timstr,
-                                                Timer::timcheck, Timer::rollit};
+constexpr std::array<Timer, kTimerCount> kOrder{
+    Timer::yellowMover, Timer::greenMover,  Timer::blueMover,       Timer::redMover,
+    Timer::dieCounter,  Timer::absentHider, Timer::startOrderCheck, Timer::rollFrames};
 
 constexpr std::int64_t kLongestGameMs = 30'000'000;
 
@@ -113,7 +113,7 @@ class TimedBoard : public ScreenPort {
     running_[index(t)] = true;
     // A QTimer first ticks one interval after its start; the rules' counter steps from the time
     // of the event that starts it.
-    const bool counter = timing_ == Timing::rules && t == Timer::timer2;
+    const bool counter = timing_ == Timing::rules && t == Timer::dieCounter;
     due_[index(t)] = (counter ? eventTime_ : ms_) + timerIntervalMs(t);
   }
   void stopTimer(Timer t) override { running_[index(t)] = false; }
@@ -126,8 +126,8 @@ class TimedBoard : public ScreenPort {
   }
   [[nodiscard]] std::int64_t now() const override { return timing_ == Timing::board ? ms_ : 0; }
   void setEnabled(Button button, bool on) override {
-    enabled_[button == Button::beg ? 0 : 1] = on;
-    shown(std::string(button == Button::beg ? "beg" : "roll") + (on ? " on" : " off"));
+    enabled_[button == Button::letsStart ? 0 : 1] = on;
+    shown(std::string(button == Button::letsStart ? "beg" : "roll") + (on ? " on" : " off"));
   }
   void showDieFace(int pips) override { shown("face " + std::to_string(pips)); }
   void showPiece(Piece p, int square) override {
@@ -206,7 +206,7 @@ class TimedBoard : public ScreenPort {
   void sweep() {
     for (Timer t : kOrder) {
       const std::size_t i = index(t);
-      const bool catchUp = timing_ == Timing::rules && t == Timer::timer2;
+      const bool catchUp = timing_ == Timing::rules && t == Timer::dieCounter;
       while (running_[i] && due_[i] <= ms_ && !over_) {
         if (timing_ == Timing::board && parked_[i]) break;  // its QTimer is stopped
         const std::int64_t at = ms_;
@@ -215,7 +215,7 @@ class TimedBoard : public ScreenPort {
         // frame.
         due_[i] += timerIntervalMs(t);
         if (!catchUp && due_[i] <= at) due_[i] = at + timerIntervalMs(t);
-        if (timing_ == Timing::board && t == Timer::rollit) due_[i] = at + timerIntervalMs(t);
+        if (timing_ == Timing::board && t == Timer::rollFrames) due_[i] = at + timerIntervalMs(t);
         eventTime_ = at;
         ++ticks;
         game_->tick(t);
@@ -269,7 +269,7 @@ class TimedBoard : public ScreenPort {
       case Input::beg:
       case Input::roll:
         if (getReadyOpen_) return false;  // the board is not on screen yet
-        game_->click(input == Input::beg ? Button::beg : Button::roll);
+        game_->click(input == Input::beg ? Button::letsStart : Button::roll);
         return false;
       case Input::exit:
         // The menu takes no key while a box is open. Exit stops every timer, says farewell and

@@ -23,12 +23,12 @@ TEST(LetsStart, OpensTheContestWithRedAfterTheMessage) {
     EXPECT_FALSE(t.board.enabled[1]);
     checked = true;
   };
-  t.game.begClick();
+  t.game.letsStartClick();
   EXPECT_TRUE(checked);
   EXPECT_EQ(t.state().selected, Colour::red);
   EXPECT_FALSE(t.board.enabled[0]);
   EXPECT_TRUE(t.board.enabled[1]);
-  t.game.begClick();  // disabled for good
+  t.game.letsStartClick();  // disabled for good
   EXPECT_EQ(t.board.messages.size(), 1U);
 }
 
@@ -41,14 +41,14 @@ TEST(Contest, EachSeatedColourRollsOnceInSeatOrder) {
   for (int players = 2; players <= 4; ++players) {
     SCOPED_TRACE(players);
     Table t(players);
-    t.game.begClick();
+    t.game.letsStartClick();
     std::vector<std::string> seen;
     t.board.onMessage = [&](const std::string& m) {
       if (m.find("rolled") != std::string::npos) seen.push_back(m);
     };
     const std::array<int, 4> rolls{3, 5, 2, 6};
     for (int i = 0; i < players; ++i) {
-      EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+      EXPECT_FALSE(t.board.timerRunning(Timer::startOrderCheck));
       t.roll(rolls[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(seen, announced[static_cast<std::size_t>(players - 2)]);
@@ -59,25 +59,25 @@ TEST(Contest, EachSeatedColourRollsOnceInSeatOrder) {
     }
     // The last roll moves to the race phase and starts the decision, leaving the turn alone.
     EXPECT_EQ(s.phase, 2);
-    EXPECT_TRUE(t.board.timerRunning(Timer::timcheck));
+    EXPECT_TRUE(t.board.timerRunning(Timer::startOrderCheck));
     EXPECT_EQ(s.selected, seats()[static_cast<std::size_t>(players - 1)].colour);
-    EXPECT_EQ(s.fir, Colour::none);
+    EXPECT_EQ(s.first, Colour::none);
     for (const Seat& seat : seats()) EXPECT_EQ(s.*seat.place, 0);
   }
 }
 
 TEST(Contest, RollClickedWhileTheDecisionIsPendingIsNotARoll) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.roll(2);
   t.roll(6);
   ASSERT_TRUE(t.game.decisionPending());
   t.board.messages.clear();
   t.game.rollClick();
   EXPECT_TRUE(t.board.messages.empty());
-  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollFrames));
   EXPECT_TRUE(t.board.enabled[1]);
-  t.game.timcheckTick();
+  t.game.startOrderTick();
   EXPECT_EQ(t.state().selected, Colour::blue);
   t.game.rollClick();
   EXPECT_EQ(t.board.messages, std::vector<std::string>{boxes::kRolled[1].text});
@@ -101,7 +101,7 @@ TEST(Race, TheTurnCyclesThroughTheDecidedOrder) {
   for (const RaceCase& c : cases) {
     SCOPED_TRACE(c.players);
     Table t(c.players);
-    t.game.begClick();
+    t.game.letsStartClick();
     t.contest(c.contest);
     const GameState before = t.state();
     std::vector<Colour> turns{t.state().selected};
@@ -120,7 +120,7 @@ TEST(Race, TheTurnCyclesThroughTheDecidedOrder) {
 
 TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({4, 1});  // red first
   t.state().redplace = 98;
   t.roll(5);
@@ -138,14 +138,14 @@ TEST(Race, RollsAddInFullToThePlaceOfTheColourOnTurn) {
 
 TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
   Table t(2);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.contest({4, 1});
   t.state().redplace = 12;
   t.roll(2);  // red stands on the ladder foot 14 until its mover's next tick
   t.board.messages.clear();
   t.game.rollClick();
   EXPECT_TRUE(t.board.messages.empty());
-  EXPECT_FALSE(t.board.timerRunning(Timer::rollit));
+  EXPECT_FALSE(t.board.timerRunning(Timer::rollFrames));
   t.game.moverTick(Colour::red);
   EXPECT_EQ(t.state().redplace, 31);
   t.game.rollClick();
@@ -154,27 +154,27 @@ TEST(Race, NoRollStartsBeforeAMoverHasAppliedItsSquare) {
 
 TEST(Race, NextInOrderFollowsTheFirstMatchingField) {
   GameState s;
-  s.pl = 3;
-  s.fir = Colour::blue;
-  s.sec = Colour::red;
-  s.thi = Colour::yellow;
+  s.players = 3;
+  s.first = Colour::blue;
+  s.second = Colour::red;
+  s.third = Colour::yellow;
   EXPECT_EQ(nextInOrder(s, Colour::blue), Colour::red);
   EXPECT_EQ(nextInOrder(s, Colour::red), Colour::yellow);
   EXPECT_EQ(nextInOrder(s, Colour::yellow), Colour::blue);
-  s.pl = 2;  // with two players `thi` is not consulted
+  s.players = 2;  // with two players `thi` is not consulted
   EXPECT_EQ(nextInOrder(s, Colour::red), Colour::blue);
 }
 
 TEST(AfterRoll, AnUnmatchedCombinationChangesNothing) {
   Table t(3);
-  t.game.begClick();
+  t.game.letsStartClick();
   t.state().selected = Colour::green;  // not seated with three players
   const GameState before = t.state();
   t.roll(3);
   EXPECT_EQ(t.state().grestart, before.grestart);
   EXPECT_EQ(t.state().selected, Colour::green);
   EXPECT_EQ(t.state().phase, 1);
-  EXPECT_FALSE(t.board.timerRunning(Timer::timcheck));
+  EXPECT_FALSE(t.board.timerRunning(Timer::startOrderCheck));
 }
 
 }  // namespace
@@ -186,12 +186,12 @@ namespace {
 TEST(Games, TwoGamesInOneProcessKeepToThemselves) {
   Table first(2);
   Table second(4);
-  first.game.begClick();
+  first.game.letsStartClick();
   first.roll(3);
   EXPECT_EQ(first.game.state().redstart, 3);
   EXPECT_EQ(second.game.state().phase, 0);
   EXPECT_EQ(second.game.state().redstart, 0);
-  second.game.begClick();
+  second.game.letsStartClick();
   second.roll(5);
   EXPECT_EQ(second.game.state().redstart, 5);
   EXPECT_EQ(first.game.state().redstart, 3);

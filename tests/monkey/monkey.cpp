@@ -251,8 +251,8 @@ class Monkey : public QObject {
 
   void watchBoard(BoardScreen* board) {
     watched_ = board;
-    for (QLabel* piece : {pieceOf(*board, Piece::redP), pieceOf(*board, Piece::blueP),
-                          pieceOf(*board, Piece::yelP), pieceOf(*board, Piece::greP)}) {
+    for (QLabel* piece : {pieceOf(*board, Piece::red), pieceOf(*board, Piece::blue),
+                          pieceOf(*board, Piece::yellow), pieceOf(*board, Piece::green)}) {
       startSpots_.push_back(board->twipsOf(piece).topLeft());  // in twips: the scale may change
     }
     // Runs after the game's own handler of the same tick.
@@ -260,7 +260,8 @@ class Monkey : public QObject {
       connect(&timerOf(*board, seat.mover), &QTimer::timeout, this,
               [this, &seat] { moverTicked(seat); });
     }
-    connect(&timerOf(*board, Timer::timstr), &QTimer::timeout, this, [this] { ++timstrTicks_; });
+    connect(&timerOf(*board, Timer::absentHider), &QTimer::timeout, this,
+            [this] { ++absentHiderTicks_; });
   }
 
   // Right after a mover's tick a piece on a plain square stands on that square's anchor.
@@ -307,10 +308,10 @@ class Monkey : public QObject {
     auto* beg = board->findChild<QPushButton*>(QStringLiteral("beg"));
     auto* roll = board->findChild<QPushButton*>(QStringLiteral("roll"));
 
-    if (runningOf(*board, Timer::rollit) && roll->isEnabled()) {
+    if (runningOf(*board, Timer::rollFrames) && roll->isEnabled()) {
       return fail("roll is enabled while the roll animation runs" + at);
     }
-    if (beg->isEnabled() != game.enabled(Button::beg) ||
+    if (beg->isEnabled() != game.enabled(Button::letsStart) ||
         roll->isEnabled() != game.enabled(Button::roll)) {
       return fail("a button's enabled state differs from the game's" + at);
     }
@@ -321,12 +322,12 @@ class Monkey : public QObject {
       return fail("beg is " + std::string(beg->isEnabled() ? "enabled" : "disabled") +
                   " in phase " + std::to_string(s.phase) + at);
     }
-    if (timstrTicks_ > 0) {
+    if (absentHiderTicks_ > 0) {
       for (const Seat& seat : seats()) {
         const bool shown = !pieceOf(*board, seat.piece)->isHidden();
         if (shown != s.seated(seat.colour)) {
           return fail(std::string(seat.text) + " piece is " + (shown ? "shown" : "hidden") +
-                      " with " + std::to_string(s.pl) + " players" + at);
+                      " with " + std::to_string(s.players) + " players" + at);
         }
       }
     }
@@ -342,7 +343,7 @@ class Monkey : public QObject {
   QElapsedTimer sinceVisible_;
   BoardScreen* watched_ = nullptr;
   std::vector<QPoint> startSpots_;
-  long timstrTicks_ = 0;
+  long absentHiderTicks_ = 0;
 };
 
 }  // namespace

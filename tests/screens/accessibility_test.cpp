@@ -161,13 +161,13 @@ class Accessibility : public QObject {
 
       // The counter held on the value drawn, so that the seed decides the game; the end of the
       // roll starts it again.
-      portOf(*board).stopTimer(Timer::timer2);
+      portOf(*board).stopTimer(Timer::dieCounter);
       state.dice = die(rng);
       const int value = state.dice;
       roll->click();
-      for (int frame = 0; frame < kRollFrames; ++frame) game.tick(Timer::rollit);
+      for (int frame = 0; frame < kRollFrames; ++frame) game.tick(Timer::rollFrames);
       ++rolls;
-      if (game.decisionPending()) game.tick(Timer::timcheck);
+      if (game.decisionPending()) game.tick(Timer::startOrderCheck);
       // A ladder, snake or overshoot takes a tick more; an overshoot onto a snake one again.
       for (int round = 0; round < 3 && !at.program.ended(); ++round) {
         game.tick(seat->mover);

@@ -197,8 +197,8 @@ class BoxPlacement : public QObject {
       int from;
       int to;
     };
-    about = Piece::redP;
-    QLabel* red = pieceOf(*board_, Piece::redP);
+    about = Piece::red;
+    QLabel* red = pieceOf(*board_, Piece::red);
     for (const Move move :
          {Move{71, 73}, Move{90, 89}, Move{12, 14}, Move{99, 101}, Move{98, 103}}) {
       stateOf(*board_).redplace = move.from;

@@ -194,15 +194,16 @@ class Boxes : public QObject {
     GameState& state = stateOf(*at.board);
     button(at.board, "beg")->click();
     auto roll = [&](int value) {
-      portOf(*at.board).stopTimer(Timer::timer2);  // the counter held on `value`
+      portOf(*at.board).stopTimer(Timer::dieCounter);  // the counter held on `value`
       stateOf(*at.board).dice = value;
       button(at.board, "roll")->click();
       return waitFor([&] {
-        return !runningOf(*at.board, Timer::rollit) && !runningOf(*at.board, Timer::timcheck);
+        return !runningOf(*at.board, Timer::rollFrames) &&
+               !runningOf(*at.board, Timer::startOrderCheck);
       });
     };
     for (int value : {6, 6, 1, 2, 1, 2, 3, 4, 5}) QVERIFY(roll(value));
-    QCOMPARE(state.fir, Colour::green);
+    QCOMPARE(state.first, Colour::green);
     stateOf(*at.board).redplace = 14;  // the movers look again
     QVERIFY(waitFor([&] { return state.redplace == 31; }));
     stateOf(*at.board).blueplace = 38;  // the movers look again

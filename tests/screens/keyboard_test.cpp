@@ -167,9 +167,9 @@ class Keyboard : public QObject {
     portOf(*board).setEnabled(Button::roll, false);
 
     // Space on the focused "Let's Start!" begins the contest: its message, then the die for red.
-    QSignalSpy begClicks(beg, &QPushButton::clicked);
+    QSignalSpy letsStartClicks(beg, &QPushButton::clicked);
     QTest::keyClick(board->windowHandle(), Qt::Key_Space);
-    QCOMPARE(begClicks.size(), 1);
+    QCOMPARE(letsStartClicks.size(), 1);
     QVERIFY(!beg->isEnabled());
     QVERIFY(roll->isEnabled());
     QVERIFY(answerer.seen.size() >= 2);

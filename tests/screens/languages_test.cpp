@@ -394,9 +394,9 @@ class Languages : public QObject {
     AtBoard at(2, answerer);
     screens::BoardScreen* board = at.board;
     QVERIFY(board != nullptr);
-    QLabel* red = pieceOf(*board, Piece::redP);
+    QLabel* red = pieceOf(*board, Piece::red);
     QCOMPARE(accessibleDescription(red), u(spoken.atTheStart));
-    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::blueP)), u(spoken.atTheStart));
+    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::blue)), u(spoken.atTheStart));
     const QString said = accessibleDescription(find(board, "Image1"));
     QVERIFY2(said.contains(u(spoken.firstLadder)), qPrintable(said));
     QVERIFY2(said.contains(u(spoken.firstSnake)), qPrintable(said));
@@ -408,11 +408,11 @@ class Languages : public QObject {
     // the test writes the order of play.
     GameState& state = stateOf(*board);
     state.phase = 2;
-    state.fir = Colour::red;
-    state.sec = Colour::blue;
+    state.first = Colour::red;
+    state.second = Colour::blue;
     state.selected = Colour::blue;
     state.redplace = 5;
-    portOf(*board).showPiece(Piece::redP, 5);
+    portOf(*board).showPiece(Piece::red, 5);
     QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
     QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
     at.program.end();

@@ -13,6 +13,7 @@
 #include "board_geometry.h"
 #include "focus_frame.h"
 #include "harness.h"
+#include "rules_names.h"
 #include "pixels.h"
 #include "twips.h"
 
@@ -80,7 +81,7 @@ class Layout : public QObject {
     count_ = play(program_);
     board_ = confirm(program_, 3);
     QVERIFY(board_ != nullptr);
-    QVERIFY(waitFor([this] { return pieceOf(*board_, Piece::greP)->isHidden(); }));
+    QVERIFY(waitFor([this] { return pieceOf(*board_, Piece::green)->isHidden(); }));
     // The two earlier windows are left: hidden, not closed, and they stay hidden.
     QVERIFY(title_->isHidden());
     QVERIFY(count_->isHidden());
@@ -217,7 +218,7 @@ class Layout : public QObject {
     QFETCH(int, top);
     QCOMPARE(QString::fromStdString(geometry::anchorName(square)), name);
     QCOMPARE(geometry::anchorOf(square), (geometry::Point{left, top}));
-    for (Piece p : {Piece::redP, Piece::greP}) {
+    for (Piece p : {Piece::red, Piece::green}) {
       portOf(*board_).showPiece(p, square);
       QCOMPARE(pieceOf(*board_, p)->geometry().topLeft(), rectTw(left, top, 495, 375).topLeft());
     }
@@ -230,9 +231,9 @@ class Layout : public QObject {
     QVERIFY(board_->findChild<QWidget*>("Command36") == nullptr);
     QCOMPARE(board_->findChildren<QPushButton*>().size(), 2);
     for (int square = 1; square <= 100; ++square) {
-      portOf(*board_).showPiece(Piece::blueP, square);
+      portOf(*board_).showPiece(Piece::blue, square);
       const geometry::Point at = geometry::anchorOf(square);
-      QCOMPARE(pieceOf(*board_, Piece::blueP)->geometry().topLeft(),
+      QCOMPARE(pieceOf(*board_, Piece::blue)->geometry().topLeft(),
                rectTw(at.left, at.top, 495, 375).topLeft());
     }
   }
@@ -276,7 +277,7 @@ class Layout : public QObject {
     for (int t = 0; t < kTimerCount; ++t) {
       if (timerName(static_cast<Timer>(t)) == name) return static_cast<Timer>(t);
     }
-    return Timer::timstr;
+    return Timer::absentHider;
   }
   QTimer* timerNamed(const char* name) {
     for (int t = 0; t < kTimerCount; ++t) {

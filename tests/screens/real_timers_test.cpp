@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "harness.h"
+#include "rules_names.h"
 #include "rule_table.h"
 #include "turn_cycle.h"
 #include "twips.h"
@@ -123,13 +124,13 @@ class RealTimers : public QObject {
     QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
              qPrintable(activeTimers(*at.board)));
     stateOf(*at.board).redplace = 5;  // wakes the movers to look again
-    for (Timer t : {Timer::redm, Timer::bluem}) {
+    for (Timer t : {Timer::redMover, Timer::blueMover}) {
       QVERIFY2(timerOf(*at.board, t).isActive(), timerName(t).data());
       QVERIFY(timerOf(*at.board, t).remainingTime() <= timerIntervalMs(t));
     }
     const QPoint five(screens::px(geometry::anchorOf(5).left),
                       screens::px(geometry::anchorOf(5).top));
-    QVERIFY(waitFor([&] { return pieceOf(*at.board, Piece::redP)->pos() == five; }));
+    QVERIFY(waitFor([&] { return pieceOf(*at.board, Piece::red)->pos() == five; }));
     at.program.end();
   }
 
@@ -142,8 +143,8 @@ class RealTimers : public QObject {
     answerer.whileOpen = [&](QMessageBox* box) {
       if (box->text() == QString::fromLatin1(kLadderMessage.data())) {
         // The mover runs by the rules, but its ticks would be dropped: none is delivered.
-        moverStillRunning = runningOf(*at.board, Timer::redm);
-        moverParked = !timerOf(*at.board, Timer::redm).isActive();
+        moverStillRunning = runningOf(*at.board, Timer::redMover);
+        moverParked = !timerOf(*at.board, Timer::redMover).isActive();
       }
     };
     stateOf(*at.board).redplace = 14;
@@ -155,7 +156,7 @@ class RealTimers : public QObject {
     QVERIFY(moverStillRunning);
     QVERIFY(moverParked);
     QCOMPARE(
-        pieceOf(*at.board, Piece::redP)->pos(),
+        pieceOf(*at.board, Piece::red)->pos(),
         QPoint(screens::px(geometry::anchorOf(31).left), screens::px(geometry::anchorOf(31).top)));
     at.program.end();
   }
@@ -185,7 +186,7 @@ class RealTimers : public QObject {
     QTest::qWait(50);
     QCOMPARE(answerer.texts(), QStringList() << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(!at.program.ended());
-    QVERIFY(!timerOf(*at.board, Timer::rollit).isActive());
+    QVERIFY(!timerOf(*at.board, Timer::rollFrames).isActive());
     at.program.end();
   }
 
@@ -199,13 +200,13 @@ class RealTimers : public QObject {
     };
     // Each write goes through stateOf, which wakes the movers to look again.
     stateOf(*at.board).redplace = 5;
-    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::redP); }));
+    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::red); }));
     stateOf(*at.board).blueplace = 5;
-    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::blueP); }));
+    QVERIFY(waitFor([&] { return onTop(5) == pieceOf(*at.board, Piece::blue); }));
     stateOf(*at.board).blueplace = 12;
-    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::blueP); }));
+    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::blue); }));
     stateOf(*at.board).redplace = 12;
-    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::redP); }));
+    QVERIFY(waitFor([&] { return onTop(12) == pieceOf(*at.board, Piece::red); }));
     at.program.end();
   }
 
@@ -247,7 +248,7 @@ class RealTimers : public QObject {
       QVERIFY2(activeTimers(*at.board).isEmpty(), qPrintable(activeTimers(*at.board)));
       // The counter's timer still runs by the rules, though nothing ticks: the counter is read
       // from the clock, and what it reads is a face.
-      QVERIFY(runningOf(*at.board, Timer::timer2));
+      QVERIFY(runningOf(*at.board, Timer::dieCounter));
       QVERIFY(counter >= 1 && counter <= 6);
       QCOMPARE(gameOf(*at.board).state().redplace, before.redplace);
     };
@@ -258,8 +259,8 @@ class RealTimers : public QObject {
     for (int i = 0; i < 4; ++i) {
       roll->click();
       QVERIFY(waitFor([&] {
-        return roll->isEnabled() && !runningOf(*at.board, Timer::rollit) &&
-               !runningOf(*at.board, Timer::timcheck);
+        return roll->isEnabled() && !runningOf(*at.board, Timer::rollFrames) &&
+               !runningOf(*at.board, Timer::startOrderCheck);
       }));
       QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
                qPrintable(activeTimers(*at.board)));
@@ -282,7 +283,8 @@ class RealTimers : public QObject {
     connect(&player, &QTimer::timeout, this, [&] {
       player.start(static_cast<int>(random.bounded(2, 12)));
       pressWhatTheScreenOffers(program, 3, [&](screens::BoardScreen& board) {
-        if (runningOf(board, Timer::rollit) || runningOf(board, Timer::timcheck)) return false;
+        if (runningOf(board, Timer::rollFrames) || runningOf(board, Timer::startOrderCheck))
+          return false;
         // The last move needs a tick or two to be drawn; then the board must fall quiet.
         if (!activeTimers(board).isEmpty()) {
           if (!busySince.isValid()) busySince.start();

@@ -22,7 +22,7 @@ using namespace snl::testing;
 
 namespace {
 
-constexpr Piece kPieces[] = {Piece::redP, Piece::blueP, Piece::yelP, Piece::greP};
+constexpr Piece kPieces[] = {Piece::red, Piece::blue, Piece::yellow, Piece::green};
 constexpr int GameState::*kPlaces[] = {&GameState::redplace, &GameState::blueplace,
                                        &GameState::yelplace, &GameState::greplace};
 
@@ -81,7 +81,7 @@ QStringList piecesProblems(screens::BoardScreen* board) {
   QStringList problems;
   const QImage grab = grabbed(board->client());
   const GameState& state = gameOf(*board).state();
-  for (int i = 0; i < state.pl; ++i) {
+  for (int i = 0; i < state.players; ++i) {
     const int place = state.*kPlaces[i];
     if (place < 1 || place > 100) continue;
     const QString problem = drawnProblem(board, grab, i, place);
@@ -93,7 +93,7 @@ QStringList piecesProblems(screens::BoardScreen* board) {
 // Whether every seated piece the engine moved stands at its square's anchor: the mover is done.
 bool piecesSettled(screens::BoardScreen* board) {
   const GameState& state = gameOf(*board).state();
-  for (int i = 0; i < state.pl; ++i) {
+  for (int i = 0; i < state.players; ++i) {
     const int place = state.*kPlaces[i];
     if (place > 100) return false;
     if (place < 1) continue;
@@ -164,7 +164,7 @@ class ScaledGame : public QObject {
         QTest::qWait(2);  // a click before the order is decided does nothing: let timcheck tick
       }
       QVERIFY(waitFor(
-          [&] { return at.program.ended() || !timerOf(*board, Timer::rollit).isActive(); }));
+          [&] { return at.program.ended() || !timerOf(*board, Timer::rollFrames).isActive(); }));
       // Ladders and snakes show a message of their own beside the roll's two.
       QVERIFY(waitFor([&] { return at.program.ended() || piecesSettled(board); }));
       if (answerer.seen.size() > before + 2) ++jumps;

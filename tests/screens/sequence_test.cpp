@@ -204,10 +204,10 @@ class Sequence : public QObject {
       // The count is written first: the board exists, hidden, and its timers run.
       screens::BoardScreen* board = program.board();
       QVERIFY(board != nullptr);
-      QCOMPARE(gameOf(*board).state().pl, players);
+      QCOMPARE(gameOf(*board).state().players, players);
       QVERIFY(board->isHidden());
       QVERIFY(count->isVisible());
-      QVERIFY(runningOf(*board, Timer::timer2));
+      QVERIFY(runningOf(*board, Timer::dieCounter));
       const int dice = gameOf(*board).counter();
       QVERIFY(waitFor([&] { return gameOf(*board).counter() != dice; }));
       checked = true;

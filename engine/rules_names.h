@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Snakes And Ladders developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rules' names of what the code names for what it does: the board's timers, buttons and
+// pieces carry them as object names, and the game's fields go by them in the tests.
+//
+//   code                    rules          code                  rules
+//   Timer::redMover         redm           GameState::players    pl
+//   Timer::blueMover        bluem          GameState::first      fir
+//   Timer::yellowMover      yelm           GameState::second     sec
+//   Timer::greenMover       grem           GameState::third      thi
+//   Timer::startOrderCheck  timcheck       GameState::fourth     fort
+//   Timer::rollFrames       rollit         GameState::framesShown scnds
+//   Timer::dieCounter       timer2         Button::letsStart     beg
+//   Timer::absentHider      timstr         Piece::red ...        redP ...
+//
+// Square 65's anchor is Command36 and the others thes1 to thes100 (board_geometry.h); the
+// board's Exit command is adf.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "game_state.h"
+#include "screen_port.h"
+
+namespace snl {
+
+inline constexpr std::array<std::string_view, kTimerCount> kTimerNames{
+    "redm", "bluem", "yelm", "grem", "timcheck", "rollit", "timer2", "timstr"};
+constexpr std::string_view timerName(Timer timer) {
+  return kTimerNames[static_cast<std::size_t>(timer)];
+}
+
+constexpr std::string_view buttonName(Button button) {
+  return button == Button::letsStart ? "beg" : "roll";
+}
+
+inline constexpr std::array<std::string_view, 4> kPieceNames{"redP", "blueP", "yelP", "greP"};
+constexpr std::string_view pieceName(Piece piece) {
+  return kPieceNames[static_cast<std::size_t>(piece)];
+}
+
+// The game's fields in the rules' order, each a number or a colour.
+struct Field {
+  std::string_view name;
+  int GameState::*number = nullptr;
+  Colour GameState::*colour = nullptr;
+};
+inline constexpr std::array<Field, 17> kFields{{
+    {"pl", &GameState::players},
+    {"phase", &GameState::phase},
+    {"selected", nullptr, &GameState::selected},
+    {"redplace", &GameState::redplace},
+    {"blueplace", &GameState::blueplace},
+    {"yelplace", &GameState::yelplace},
+    {"greplace", &GameState::greplace},
+    {"redstart", &GameState::redstart},
+    {"bluestart", &GameState::bluestart},
+    {"yelstart", &GameState::yelstart},
+    {"grestart", &GameState::grestart},
+    {"fir", nullptr, &GameState::first},
+    {"sec", nullptr, &GameState::second},
+    {"thi", nullptr, &GameState::third},
+    {"fort", nullptr, &GameState::fourth},
+    {"scnds", &GameState::framesShown},
+    {"dice", &GameState::dice},
+}};
+
+}  // namespace snl
