@@ -8,7 +8,7 @@
 
 #include "picture_loader.h"
 #include "translations.h"
-#include "twips.h"
+#include "colours_and_fonts.h"
 
 namespace snl::app {
 

@@ -9,6 +9,7 @@
 #include "picture_loader.h"
 #include "program.h"
 #include "rule_table.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

@@ -16,6 +16,7 @@
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

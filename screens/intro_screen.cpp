@@ -6,6 +6,7 @@
 
 #include "message_box.h"
 #include "program.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

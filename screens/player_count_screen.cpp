@@ -11,6 +11,7 @@
 #include "board_screen.h"
 #include "message_box.h"
 #include "program.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

@@ -11,7 +11,7 @@
 
 #include "harness.h"
 #include "pixels.h"
-#include "twips.h"
+#include "colours_and_fonts.h"
 
 using namespace snl;
 using namespace snl::testing;

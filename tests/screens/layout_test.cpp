@@ -14,6 +14,7 @@
 #include "focus_frame.h"
 #include "harness.h"
 #include "pixels.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 using namespace snl;

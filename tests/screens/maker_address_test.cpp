@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "title_screen.h"
+#include "colours_and_fonts.h"
 #include "twips.h"
 
 using namespace snl;

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 
 #include "harness.h"
-#include "twips.h"
+#include "colours_and_fonts.h"
 
 using namespace snl;
 using namespace snl::testing;
