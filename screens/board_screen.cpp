@@ -5,11 +5,11 @@
 #include "board_screen.h"
 
 #include "board_geometry.h"
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
 #include "rule_table.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

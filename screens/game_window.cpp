@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colours_and_fonts.h"
 #include "focus_frame.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

@@ -4,9 +4,9 @@
 
 #include "intro_screen.h"
 
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "program.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "board_screen.h"
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "program.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 namespace snl::screens {

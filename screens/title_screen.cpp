@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 // The homepage the build names (SNL_HOMEPAGE in CMake); none unless it is given.

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "board_geometry.h"
+#include "colours_and_fonts.h"
 #include "focus_frame.h"
 #include "harness.h"
 #include "pixels.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 using namespace snl;

@@ -7,9 +7,9 @@
 // nowhere; drawn in its box at the enlarged size, smaller where a long address needs it.
 #include <QFontMetrics>
 
+#include "colours_and_fonts.h"
 #include "harness.h"
 #include "title_screen.h"
-#include "colours_and_fonts.h"
 #include "twips.h"
 
 using namespace snl;

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "harness.h"
 #include "colours_and_fonts.h"
+#include "harness.h"
 
 using namespace snl;
 using namespace snl::testing;
