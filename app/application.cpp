@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
+#include "colours_and_fonts.h"
 #include "picture_loader.h"
 #include "translations.h"
-#include "twips.h"
 
 namespace snl::app {
 

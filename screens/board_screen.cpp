@@ -5,6 +5,7 @@
 #include "board_screen.h"
 
 #include "board_geometry.h"
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colours_and_fonts.h"
 #include "focus_frame.h"
 #include "message_box.h"
 #include "picture_loader.h"

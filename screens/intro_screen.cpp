@@ -4,6 +4,7 @@
 
 #include "intro_screen.h"
 
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "program.h"
 #include "twips.h"

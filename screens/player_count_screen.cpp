@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "board_screen.h"
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "program.h"
 #include "twips.h"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "colours_and_fonts.h"
 #include "message_box.h"
 #include "picture_loader.h"
 #include "program.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "drawing_kit.h"
 #include "drawings.h"
-#include "paint_kit.h"
 
 namespace snl::art {
 namespace {

@@ -12,6 +12,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "drawing_kit.h"
 #include "drawings.h"
 #include "paint_kit.h"
 

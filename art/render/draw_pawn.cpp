@@ -8,8 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "drawing_kit.h"
 #include "drawings.h"
-#include "paint_kit.h"
 
 namespace snl::art {
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "colours_and_fonts.h"
 #include "harness.h"
 #include "pixels.h"
-#include "twips.h"
 
 using namespace snl;
 using namespace snl::testing;

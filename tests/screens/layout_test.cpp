@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "board_geometry.h"
+#include "colours_and_fonts.h"
 #include "focus_frame.h"
 #include "harness.h"
 #include "rules_names.h"

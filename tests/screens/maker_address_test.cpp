@@ -7,6 +7,7 @@
 // nowhere; drawn in its box at the enlarged size, smaller where a long address needs it.
 #include <QFontMetrics>
 
+#include "colours_and_fonts.h"
 #include "harness.h"
 #include "title_screen.h"
 #include "twips.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "colours_and_fonts.h"
 #include "harness.h"
-#include "twips.h"
 
 using namespace snl;
 using namespace snl::testing;

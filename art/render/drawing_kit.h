@@ -2,15 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Small painting tools shared by the picture drawings.
+// Painting tools only the drawings use: the hand-made wobble and mottling, and colour mixing.
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <cstdint>
+#include <vector>
 
 namespace snl::art {
 
@@ -31,10 +30,6 @@ class Jitter {
   std::uint32_t state_;
 };
 
-// A soft copy of an image: `passes` box blurs of `radius` pixels each way (three come close
-// to a Gaussian).
-QImage blurred(const QImage& image, int radius, int passes = 3);
-
 // A closed outline that wobbles a little around an ellipse, for hand-drawn round shapes.
 QPainterPath wobblyEllipse(QPointF centre, double rx, double ry, Jitter& jitter, double amount);
 
@@ -50,9 +45,5 @@ class Mottle {
 };
 
 QColor mix(const QColor& a, const QColor& b, double t);
-
-// A font of the named family. Says so on stderr when the family is not installed, since Qt
-// would quietly draw with another one (see scripts/packages.txt for the font packages).
-QFont namedFont(const QString& family);
 
 }  // namespace snl::art
