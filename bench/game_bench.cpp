@@ -78,8 +78,8 @@ void playRolls(Program& program, BoardScreen* board, int rolls, int pauseMs) {
   const Game& game = gameOf(*board);
   int done = 0;
   while (done < rolls && !program.ended() && !game.over()) {
-    if (!roll->isEnabled() || testing::runningOf(*board, Timer::rollit) ||
-        testing::runningOf(*board, Timer::timcheck) || game.moveUnresolved() ||
+    if (!roll->isEnabled() || testing::runningOf(*board, Timer::rollFrames) ||
+        testing::runningOf(*board, Timer::startOrderCheck) || game.moveUnresolved() ||
         game.decisionPending()) {
       wait(1);
       continue;
