@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "board_geometry.h"
+
 namespace snl::art {
 
 struct PointF {
@@ -27,16 +29,13 @@ struct RectF {
   }
 };
 
-inline constexpr int kBoardWidth = 643;
-inline constexpr int kBoardHeight = 897;
-
-// Grid lines, left to right and top to bottom. The rows are not evenly spaced.
-inline constexpr std::array<int, 11> kGridX{1, 64, 128, 191, 254, 318, 382, 444, 508, 572, 634};
-inline constexpr std::array<int, 11> kGridY{2, 72, 141, 211, 280, 350, 419, 488, 557, 627, 696};
-
-// The band under the grid that carries the game's name.
-inline constexpr int kLetteringTop = 723;
-inline constexpr int kLetteringBottom = 891;
+// The picture's size, grid and lettering band, set with the squares' anchors in one place.
+using geometry::kBoardHeight;
+using geometry::kBoardWidth;
+using geometry::kGridX;
+using geometry::kGridY;
+using geometry::kLetteringBottom;
+using geometry::kLetteringTop;
 
 // The square of number 1 to 100, from grid line to grid line, in the row and column that
 // board_geometry.h gives it.

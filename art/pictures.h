@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "board_geometry.h"
+
 namespace snl::art {
 
 struct Picture {
@@ -18,7 +20,7 @@ struct Picture {
 };
 
 inline constexpr std::array<Picture, 14> kPictures{{
-    {"board", 643, 897},
+    {"board", geometry::kBoardWidth, geometry::kBoardHeight},
     {"dice1", 224, 197},
     {"dice2", 223, 189},
     {"dice3", 223, 192},

@@ -23,6 +23,16 @@ inline constexpr int kTwipsPerPixel = 15;
 // The board picture's place: it starts 120 twips above the client area.
 inline constexpr Point kBoardPicture{1320, -120};
 
+// The board picture in its own pixels: its size, its grid lines left to right and top to
+// bottom (the rows are not evenly spaced), and the band under the grid that carries the name.
+// The anchors below stand inside the grid's squares; the tests of the art check that they do.
+inline constexpr int kBoardWidth = 643;
+inline constexpr int kBoardHeight = 897;
+inline constexpr std::array<int, 11> kGridX{1, 64, 128, 191, 254, 318, 382, 444, 508, 572, 634};
+inline constexpr std::array<int, 11> kGridY{2, 72, 141, 211, 280, 350, 419, 488, 557, 627, 696};
+inline constexpr int kLetteringTop = 723;
+inline constexpr int kLetteringBottom = 891;
+
 // Top of each row of squares, from the bottom row (1 to 10) up.
 inline constexpr std::array<int, 10> kRowTop{9600, 8520, 7560, 6480, 5400,
                                              4440, 3360, 2280, 1320, 240};
