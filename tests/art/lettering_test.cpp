@@ -289,11 +289,3 @@ TEST(Lettering, GoesOnTwoLinesWhereOneWouldBeTooSmall) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Drawing letters needs the fonts of a GUI application, not a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -117,10 +117,3 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, Letters, ::testing::ValuesIn(languages()
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
