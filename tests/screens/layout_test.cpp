@@ -14,8 +14,8 @@
 #include "colours_and_fonts.h"
 #include "focus_frame.h"
 #include "harness.h"
-#include "rules_names.h"
 #include "pixels.h"
+#include "rules_names.h"
 #include "twips.h"
 
 using namespace snl;

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "harness.h"
-#include "rules_names.h"
 #include "rule_table.h"
+#include "rules_names.h"
 #include "turn_cycle.h"
 #include "twips.h"
 
