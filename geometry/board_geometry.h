@@ -20,7 +20,6 @@ struct Point {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// The board picture's place: it starts 120 twips above the client area.
 inline constexpr Point kBoardPicture{1320, -120};
 
 // Top of each row of squares, from the bottom row (1 to 10) up.
@@ -44,7 +43,6 @@ constexpr Point anchorOf(int square) {
   return {1560 + 960 * columnOf(square), kRowTop[static_cast<std::size_t>(rowOf(square))]};
 }
 
-// The anchor's name on the board: thesN, except square 65's, Command36.
 inline std::string anchorName(int square) {
   return square == 65 ? "Command36" : "thes" + std::to_string(square);
 }
