@@ -124,9 +124,8 @@ void installTranslation() {
       QFont::insertSubstitution(QString::fromLatin1(drawn), family);
     }
   }
-  // As Qt's own translation would ask (QT_LAYOUT_DIRECTION), also where it is not installed; the
-  // screens' controls keep their fixed places. The command line's QCoreApplication lays out
-  // nothing.
+  // As Qt's translation would ask (QT_LAYOUT_DIRECTION), even where it is missing; the screens'
+  // controls keep their fixed places. A QCoreApplication (the command line) lays out nothing.
   if (QLocale(language).textDirection() == Qt::RightToLeft &&
       qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
