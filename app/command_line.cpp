@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// Qt's own options, as QGuiApplication, QApplication and the X11 platform read them, with the
-// name of their value; no value name marks a switch.
+// Qt's own options (QGuiApplication, QApplication, xcb); no value name marks a switch.
 struct QtOption {
   const char* name;
   screens::Text valueName;

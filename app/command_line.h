@@ -26,9 +26,8 @@ struct CommandLine {
   QString error;  // empty: the command line is fine
 };
 
-// Reads the command line into `line` and answers it on the terminal, in the player's language,
-// with no display: the help, the version, a refusal or why no window can open. Gives the exit
-// status when the program ends here, nullopt when the game is to start.
+// Answers --help, --version, a refusal or a missing display on the terminal, in the player's
+// language; gives the exit status then, nullopt when the game is to start.
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line);
 
 // Qt's options as the application object takes them, an argument count and array that live as

@@ -128,12 +128,10 @@ std::optional<QString> waylandProblem() {
   return failure;
 }
 
-// Why the one platform cannot show a window, or nullopt when it can.
 std::optional<QString> platformProblem(const std::string& name, const DisplayChoice& choice) {
   const bool x11 = name == "xcb";
   const bool wayland = name.starts_with("wayland");
-  // Platforms that draw without a display server of their own (offscreen, minimal, vnc, linuxfb,
-  // eglfs...): usable when Qt has them.
+  // Platforms without a display server (offscreen, vnc, linuxfb ...) are usable when installed.
   if (!pluginInstalled(name, choice)) {
     return (wayland ? texts::kNoWayland : texts::kNoSuchPlatform).shown();
   }

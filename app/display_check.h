@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Qt aborts with a core dump when no platform it is given can open a display; the program looks
-// first, the way Qt chooses: the platforms of `-platform` or QT_QPA_PLATFORM, a `;`-separated
-// list tried in order, the first usable one winning.
+// Qt aborts with a core dump when no platform it is given can open a display, so the program
+// looks first, the way Qt chooses: `-platform` or QT_QPA_PLATFORM, the first usable one winning.
 #pragma once
 
 #include <QString>
@@ -13,15 +12,14 @@
 
 namespace snl::app {
 
-// What the command line says about the display; empty: not given.
+// Empty fields: not given.
 struct DisplayChoice {
   std::string platform;            // -platform: a list such as "wayland;xcb"
   std::string platformPluginPath;  // -platformpluginpath
   std::string x11Display;          // -display: the X11 display, in place of DISPLAY
 };
 
-// Why no window can be shown here, as one line in the player's language, or nullopt when a
-// listed platform can show one.
+// One line in the player's language, or nullopt when a listed platform can show a window.
 std::optional<QString> displayProblem(const DisplayChoice& choice = {});
 
 }  // namespace snl::app

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The texts of the program's start, written on the terminal before any window opens: the
-// command line's help and refusals and the display check's lines. Each is a screens::Text in
-// its translation context, translated where it is written (`shown()`).
+// The texts the program's start writes on the terminal before any window opens: the command
+// line's and the display check's.
 #pragma once
 
 #include "texts.h"
@@ -13,7 +12,6 @@ namespace snl::app::texts {
 
 using screens::Text;
 
-// The command line: its help, its options and its refusals, on the terminal.
 //: The second line of the command line's help, after "Usage: snakes-and-ladders [options]".
 inline constexpr Text kProgramDescription =
     SNL_TEXT("CommandLine", "A board game of snakes and ladders for two to four players.");
@@ -26,9 +24,8 @@ inline constexpr Text kVersionOption =
 //: was given where no argument is taken, as typed.
 inline constexpr Text kUnexpectedArgument = SNL_TEXT("CommandLine", "Unexpected argument '%1'.");
 
-// Qt's command-line parser's own texts, which it translates by these English words: Qt's own
-// translations have them for some languages only, the game's for every language it speaks.
-// Listed here for the translation tools.
+// QCommandLineParser's own texts, listed for lupdate: Qt's translations have them for some
+// languages only, the game's for every language it speaks.
 inline constexpr Text kQtParserTexts[] = {
     //: The help's first line: %1 is the program as it was started ("snakes-and-ladders"),
     //: followed by a blank and "[options]".
@@ -49,7 +46,6 @@ inline constexpr Text kQtParserTexts[] = {
     //: After "snakes-and-ladders: ". %1 is the option as typed, which takes no value.
     SNL_TEXT("QCommandLineParser", "Unexpected value after '%1'.")};
 
-// Why no window can open, on the terminal after "snakes-and-ladders: ".
 //: The whole line when no platform is named: %1 is the list as given ("" or ";").
 inline constexpr Text kNoPlatformNamed =
     SNL_TEXT("DisplayCheck", "cannot open a display: no platform is named in \"%1\"");

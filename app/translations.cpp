@@ -40,16 +40,13 @@ constexpr LanguageFont kLanguageFonts[] = {
 #include "language_fonts.inc"
 };
 
-// The families the game draws its texts in: the screens' and the pictures' lettering's.
 constexpr const char* kDrawnFamilies[] = {"Liberation Sans", "Z003", "C059"};
 
-// Whether the wanted tag and the translation `language` are written in the same script: a
-// Traditional Chinese reader ("zh-TW", "zh-Hant") is not given the Simplified translation.
+// A Traditional Chinese reader ("zh-TW", "zh-Hant") is not given the Simplified translation.
 bool sameScript(const QString& tag, const QString& language) {
   return QLocale(tag).script() == QLocale(language).script();
 }
 
-// Installs `file` as a translator owned by the application, if it loads.
 void install(const QString& file) {
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(file)) {
@@ -82,8 +79,7 @@ QString languageFor(const QStringList& wanted) {
       if (QFile::exists(fileOf(regional))) return regional;
     }
     if (QFile::exists(fileOf(base))) return base;
-    // pt-PT or pt still read Portuguese, from the one Portuguese there is, if it is written in
-    // the same script.
+    // pt-PT or pt read the one Portuguese there is, if it is written in the same script.
     const QStringList regional = QDir(kFolder).entryList({kStem + base + QStringLiteral("_*.qm")});
     if (!regional.isEmpty()) {
       QString other = regional.front().mid(kStem.size()).chopped(3);
@@ -109,9 +105,8 @@ void installTranslation() {
   const QString language = languageFor(wantedLanguages());
   screens::setLetteringLanguage(QLocale(language));
   if (language.isEmpty()) return;
-  // Qt's texts first, the game's over them: Qt's translation of the language, else of its base
-  // language where only that one is installed. Qt has none for some languages (Greek on Debian
-  // 12), whose Qt texts stay English.
+  // Qt's first, so the game's, installed last, is asked first. Qt has no translation for some
+  // languages (Greek on Debian 12): their Qt texts stay English.
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString& name : {language, language.section(u'_', 0, 0)}) {
     const QString qt = qtFolder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
@@ -121,20 +116,16 @@ void installTranslation() {
     }
   }
   install(fileOf(language));
-  // A script the game's fonts lack is drawn in the language's own font, wherever a text in
-  // those fonts needs a letter they do not have, rather than in whatever fontconfig picks
-  // (Chinese would get Japanese letter shapes, Arabic a font of another style).
+  // The language's own font for letters the game's fonts lack, not fontconfig's pick (Chinese
+  // would get Japanese letter shapes).
   const QString family = fontFamilyFor(language);
   if (!family.isEmpty()) {
     for (const char* drawn : kDrawnFamilies) {
       QFont::insertSubstitution(QString::fromLatin1(drawn), family);
     }
   }
-  // A language written from right to left lays out its texts, menus and boxes from the right,
-  // as Qt's own translation would ask ("QT_LAYOUT_DIRECTION"), also where that one is not
-  // installed. The screens place their controls at fixed places: those stay where they are.
-  // (The command line's help and refusals run before a window system is up, in a
-  // QCoreApplication: nothing to lay out there.)
+  // As Qt's translation would ask (QT_LAYOUT_DIRECTION), even where it is missing; the screens'
+  // controls keep their fixed places. A QCoreApplication (the command line) lays out nothing.
   if (QLocale(language).textDirection() == Qt::RightToLeft &&
       qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);

@@ -44,9 +44,8 @@ void Game::dieCounterTick() {
 }
 
 void Game::rollClick() {
-  // A click that comes before the start-order decision or before a mover has applied a ladder,
-  // snake, overshoot or win is not a roll: the first race roll must find `selected` set by the
-  // decision, and a roll must not end while a mover waits to write its colour's new place.
+  // Not a roll before the start-order decision (the first race roll needs `selected` from it) or
+  // while a mover has still to write its colour's new place.
   if (!clickable(Button::roll) || decisionPending() || moveUnresolved()) return;
   eventBegins();
   if (const Seat* seat = seatOf(state_.selected)) {
@@ -60,10 +59,8 @@ void Game::rollClick() {
 void Game::rollFrameTick() {
   TickScope scope(*this, Timer::rollFrames);
   if (!scope) return;
-  // A frame's time is the time it was due, a whole number of frames after the roll began. The
-  // board never shows a frame early; one that a busy machine shows late still shows the face of
-  // its due time, so the faces run on one by one, 1, 2, 3 ..., and the value depends on nothing
-  // but the moment the roll began.
+  // A late frame shows the face of its due time, so the faces run 1, 2, 3 ... and the value
+  // depends only on when the roll began.
   eventTime_ =
       std::min(eventTime_, rollStartedAt_ + std::int64_t{state_.framesShown + 1} * kRollFrameMs);
   syncCounter();

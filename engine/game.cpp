@@ -47,8 +47,8 @@ Game::TickScope::TickScope(Game& game, Timer timer)
 Game::TickScope::~TickScope() {
   if (!entered_) return;
   game_.busy_[index(timer_)] = false;
-  // Every branch of a mover's tick leaves its piece drawn on its place; only a rule still to
-  // apply (103 lands on the snake's head at 97) gives it more to do.
+  // A mover's tick leaves its piece drawn; only a rule still to apply (103 lands on 97, a snake's
+  // head) gives it more to do.
   if (const Seat* seat = moverSeat(timer_)) {
     game_.moverDue_[index(seat->piece)] = !settled(game_.state_.*seat->place);
   }

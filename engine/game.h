@@ -2,15 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One game: the game state, the screen it drives through its port, and one handler per event of
-// the board screen. The handlers are defined beside the rules they carry out:
-//   die.cpp           dieCounterTick (the die's counter), rollClick, rollFrameTick (the roll's
-//   frames) turn_cycle.cpp    letsStartClick, afterRoll (a roll stored or added, the turn passed
-//   on) start_order.cpp   startOrderTick (the start-order decision) piece_movers.cpp  moverTick (a
-//   piece drawn on its square, ladders, snakes, the win), absentHiderTick game.cpp          tick
-//   and click (routing), the busy flags, which timers have work (parking),
-//                     the counter read from the clock, and the port seen through the end
-// docs/design.md follows a roll through them.
+// One game: the state, the screen it drives through its port, and one handler per board event.
+// The handlers live beside their rules (die, turn_cycle, start_order, piece_movers); game.cpp
+// routes events and parks idle timers. docs/design.md follows a roll through them.
 #pragma once
 
 #include <array>
@@ -23,7 +17,6 @@
 
 namespace snl {
 
-// The title of every box the game shows.
 inline constexpr std::string_view kBoxTitle =
     //: The title of every box on the board: the game's name, as the windows' captions have it.
     SNL_TRANSLATABLE("Game", "Snakes And Ladders");
@@ -33,14 +26,12 @@ struct GameAccess;
 
 class Game {
  public:
-  // `players` is what the player-count screen writes into `pl`: 2, 3 or 4 (0 for none).
   Game(ScreenPort& port, int players);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // The board screen's events. Each handler runs to its end; a tick of a timer that is not
-  // running, a tick that arrives while the same timer's handler still runs, a click on a
-  // disabled button or while a message is open, and anything after a win or the end are ignored.
+  // Each handler runs to its end. Ignored: ticks of a stopped timer or of one whose handler still
+  // runs, clicks on a disabled button or under an open box, and anything after a win or the end.
   void letsStartClick();
   void rollClick();
   void dieCounterTick();
@@ -49,31 +40,26 @@ class Game {
   void moverTick(Colour colour);
   void absentHiderTick();
 
-  // Routes a tick or a click to its handler.
   void tick(Timer timer);
   void click(Button button);
 
-  // The record as the handlers left it. Its `dice` is written whenever the game reads the
-  // counter (a frame of the roll, the end of a roll); `counter()` is the counter's value now.
+  // `dice` is written only when the game reads the counter; `counter()` is its value now.
   [[nodiscard]] const GameState& state() const { return state_; }
   [[nodiscard]] int counter() const;
 
   [[nodiscard]] bool ended() const { return ended_; }
-  // A piece has reached the goal, or the program has ended.
   [[nodiscard]] bool over() const { return won_ || ended_; }
   [[nodiscard]] bool enabled(Button button) const { return enabled_[index(button)]; }
   // Whether the start-order decision is due: the contest's last roll is in, `timcheck` not done.
   [[nodiscard]] bool decisionPending() const;
-  // Whether some colour's place is a ladder foot, snake head, the goal or an overshoot that its
-  // mover has not yet applied.
+  // A place holds a ladder, snake, goal or overshoot that its mover has not yet applied.
   [[nodiscard]] bool moveUnresolved() const;
   [[nodiscard]] int openMessages() const { return openMessages_; }
 
  private:
-  // Tests set up a position by writing the state (tests/engine/game_access.h).
   friend struct testing::GameAccess;
 
-  // Marks a timer's handler as running for as long as it lives.
+  // Marks a timer's handler as running while it lives; false when the tick is to be dropped.
   class TickScope {
    public:
     TickScope(Game& game, Timer timer);
@@ -98,17 +84,12 @@ class Game {
   [[nodiscard]] bool hasWork(Timer timer) const;
   void reschedule(Timer timer);
   void rescheduleAll();
-  // A colour's place changed: its mover has to look at it.
   void placeChanged(const Seat& seat);
-  // A click or tick handler begins, or a box it opened has closed: the game's time from here
-  // until the next box is the port's clock now. Drawing and a busy machine take time inside a
-  // handler, but the counter, and starting or stopping `timer2`, all go by this one time.
+  // Reads the clock once per handler and after each box: time passes inside a handler (drawing),
+  // but the counter and starting or stopping `timer2` all go by this one time.
   void eventBegins();
-  // Brings `dice` up to the counter's value at the event's time (the time that passed while
-  // `timer2` ran).
   void syncCounter();
-  // Something outside the handlers may change the state (tests): every mover and timstr looks
-  // again.
+  // The state was changed from outside (tests): every mover and timstr looks again.
   void lookAgain();
   void afterRoll();
   void placeOn(Piece piece, int square);
@@ -124,7 +105,7 @@ class Game {
   ScreenPort& port_;
   GameState state_;
   bool ended_ = false;
-  // A piece stands on the goal: only its win and closing messages remain to be shown.
+  // A piece stands on the goal: only the win and closing messages remain.
   bool won_ = false;
   int openMessages_ = 0;
   std::array<bool, kTimerCount> busy_{};
@@ -132,11 +113,9 @@ class Game {
   std::array<bool, kTimerCount> parked_{};
   // A mover has a place to look at (changed since its last tick, or a rule still to apply).
   std::array<bool, 4> moverDue_{};
-  // timstr has pieces to hide: at the start, and after a piece moved.
   bool absentHiderDue_ = true;
-  // The time of the event being handled, on the port's clock (see eventBegins).
   std::int64_t eventTime_ = 0;
-  // When `dice` last matched the counter, on the port's clock.
+  // When `dice` last matched the counter.
   std::int64_t counterSince_ = 0;
   // When the roll under way began: its frames are due a whole number of frames later.
   std::int64_t rollStartedAt_ = 0;

@@ -20,7 +20,6 @@ enum class Colour { none, red, blue, yellow, green };
 
 struct GameState;
 
-// One seat: a colour with everything that is bound to it.
 struct Seat {
   Colour colour;
   std::string_view text;  // the stored colour text
@@ -35,14 +34,12 @@ struct Seat {
 
 // Seats in seat order; the first `players` of them are seated.
 std::span<const Seat, 4> seats();
-// The seat of a colour, or nullptr for `Colour::none`.
 const Seat* seatOf(Colour colour);
 
 // The stored text of a colour ("" for none), and the colour a text names.
 std::string_view colourText(Colour colour);
 Colour colourFromText(std::string_view text);
 
-// The fields of the game. Numbers are held as integers and colours as `Colour`.
 struct GameState {
   int players = 0;  // 0 is the empty text: not written yet
   int phase = 0;
@@ -55,7 +52,6 @@ struct GameState {
   int bluestart = 0;
   int yelstart = 0;
   int grestart = 0;
-  // The order of play, first to fourth.
   Colour first = Colour::none;
   Colour second = Colour::none;
   Colour third = Colour::none;
@@ -63,9 +59,7 @@ struct GameState {
   int framesShown = 0;  // frames of the roll shown so far
   int dice = 1;
 
-  // The order fields in order of play, all four.
   [[nodiscard]] std::array<Colour, 4> order() const { return {first, second, third, fourth}; }
-  // Whether the colour is one of the first `players` seats.
   [[nodiscard]] bool seated(Colour colour) const;
 };
 

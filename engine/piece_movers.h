@@ -12,7 +12,6 @@
 
 namespace snl {
 
-// Shown after the win message, before the program ends.
 inline constexpr std::string_view kClosingMessage =
     //: The last box, after the winner's; the program ends when it is closed. A screen reader
     //: says the box's title, "alert", then this text once.

@@ -36,7 +36,6 @@ struct Effect {
   friend bool operator==(const Effect&, const Effect&) = default;
 };
 
-// One listed entry of the table: a ladder, snake, goal or overshoot place.
 struct RuleEntry {
   int from;
   int to;

@@ -12,7 +12,6 @@
 
 namespace snl {
 
-// The board screen's eight timers, under their own names.
 enum class Timer {
   redMover,
   blueMover,
@@ -25,16 +24,13 @@ enum class Timer {
 };
 inline constexpr int kTimerCount = 8;
 
-// Running from the moment the board screen is created, started in this order: the movers, the
-// die's counter and timstr. The others start when the game asks.
+// Started in this order when the board screen is created; the others when the game asks.
 inline constexpr std::array<Timer, 6> kTimersFromTheStart{Timer::yellowMover, Timer::greenMover,
                                                           Timer::blueMover,   Timer::redMover,
                                                           Timer::dieCounter,  Timer::absentHider};
 
-// How often a running timer ticks, in milliseconds: as often as the toolkit allows, except the
-// roll's frames. A frame shorter than a refresh of the screen is never drawn, so each of the ten
-// stays up for about two refreshes at 60 Hz; 31 is one more than a multiple of the die's six
-// faces, so that with the counter stepping every millisecond each frame shows the next face.
+// Every timer ticks each millisecond but the roll's frames: 31 ms is about two refreshes at
+// 60 Hz, and one more than a multiple of 6, so each frame shows the counter's next face.
 inline constexpr int kRollFrameMs = 31;
 constexpr int timerIntervalMs(Timer timer) {
   return timer == Timer::rollFrames ? kRollFrameMs : 1;
@@ -42,7 +38,6 @@ constexpr int timerIntervalMs(Timer timer) {
 
 enum class Button { letsStart, roll };
 
-// The four piece pictures.
 enum class Piece { red, blue, yellow, green };
 
 class ScreenPort {
@@ -52,28 +47,23 @@ class ScreenPort {
   // A modal box with the text and the title, an OK button and no icon; returns on OK.
   virtual void showMessage(std::string_view text, std::string_view title) = 0;
 
-  // Starting and stopping are the game's rules: a timer runs from its start to its stop.
   virtual void startTimer(Timer timer) = 0;
   virtual void stopTimer(Timer timer) = 0;
   [[nodiscard]] virtual bool timerRunning(Timer timer) const = 0;
 
-  // A parked timer runs as far as the rules go (timerRunning stays true), but its ticks would
-  // change nothing until it is woken, so the screen need not deliver them. Parking is kept
-  // across a stop and a start; at first no timer is parked.
+  // A parked timer still runs (timerRunning stays true) but its ticks would change nothing, so
+  // the screen need not deliver them. Parking survives a stop and a start.
   virtual void parkTimer(Timer timer) = 0;
   virtual void wakeTimer(Timer timer) = 0;
 
-  // Milliseconds of a monotonic clock. While `timer2` runs, the die's counter steps once for
-  // every millisecond that passes on it. A screen that delivers the ticks of `timer2` instead
-  // (the rules' own timing) keeps this clock still.
+  // Monotonic milliseconds; the die's counter steps on it while `timer2` runs. A screen that
+  // delivers `timer2`'s ticks instead (the rules' own timing) keeps this clock still.
   [[nodiscard]] virtual std::int64_t now() const = 0;
 
   virtual void setEnabled(Button button, bool enabled) = 0;
 
-  // Shows the face picture with `pips` pips (1 to 6) and hides the other five.
   virtual void showDieFace(int pips) = 0;
 
-  // Puts the piece on square `square` (1 to 100): the board draws it at that square's anchor.
   virtual void showPiece(Piece piece, int square) = 0;
   virtual void hidePiece(Piece piece) = 0;
 

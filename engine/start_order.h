@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The start-order contest's decision: rank the seated colours by their rolls, highest first,
-// or declare a tie when any two seated rolls are equal. Game::startOrderTick, which applies it, is
-// defined in start_order.cpp.
+// The start-order contest's decision (Game::startOrderTick): the seated colours ranked by their
+// rolls, highest first; any two equal rolls are a tie.
 #pragma once
 
 #include <array>
@@ -22,8 +21,7 @@ inline constexpr std::string_view kTieMessage =
     //: text once.
     SNL_TRANSLATABLE("Game", "2 or more players were tied in the rolls,all players must reroll!");
 
-// The order of play for the first `players` seats with these rolls (in seat order), or
-// nullopt on a tie. Unused places of the result are `Colour::none`.
+// `rolls` in seat order; unused places of the result are `Colour::none`.
 std::optional<std::array<Colour, 4>> rankStartOrder(int players, const std::array<int, 4>& rolls);
 
 }  // namespace snl

@@ -2,10 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The turn cycle: "Let's Start!" opens the start-order contest, and after every roll the
-// rolled value is stored (contest) or added to a place (race) and the turn passes on.
-// Game::letsStartClick and Game::afterRoll are defined in turn_cycle.cpp. Adding to a place does
-// not move the piece: the colour's mover (piece_movers.cpp) does, on its next tick.
+// The turn cycle: "Let's Start!" opens the contest; each roll is stored (contest) or added to a
+// place (race). Adding does not move the piece: its mover does, on its next tick.
 #pragma once
 
 #include <string_view>

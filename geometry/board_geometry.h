@@ -20,7 +20,6 @@ struct Point {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// The board picture's place: it starts 120 twips above the client area.
 inline constexpr Point kBoardPicture{1320, -120};
 
 // The board picture in its own pixels: its size, its grid lines left to right and top to
@@ -54,7 +53,6 @@ constexpr Point anchorOf(int square) {
   return {1560 + 960 * columnOf(square), kRowTop[static_cast<std::size_t>(rowOf(square))]};
 }
 
-// The anchor's name on the board: thesN, except square 65's, Command36.
 inline std::string anchorName(int square) {
   return square == 65 ? "Command36" : "thes" + std::to_string(square);
 }
