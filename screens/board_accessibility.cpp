@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader hears of the board. The roll button's description names the colour on
-// turn and the last move, since a screen reader speaks the focused control's description as it
-// changes and again when the focus comes back from a box.
+// What a screen reader hears of the board. The focused roll button's description tells the turn
+// and the last move: a screen reader speaks it as it changes and when the focus returns.
 #include <QStringList>
 
 #include "board_screen.h"

@@ -227,8 +227,7 @@ void BoardScreen::Port::showDieFace(int pips) {
 void BoardScreen::Port::showPiece(Piece p, int square) {
   QLabel* label = screen_.piece(p);
   const Point where = geometry::anchorOf(square);
-  // A mover redraws the same square on every tick: only a real move changes the window, and
-  // puts the piece above any other on its square.
+  // A mover redraws the same square on every tick: only a real move changes the window.
   if (screen_.twipsOf(label).topLeft() != QPoint(where.left, where.top)) {
     screen_.moveTo(label, where);
     label->raise();

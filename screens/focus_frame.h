@@ -23,8 +23,7 @@ class FocusFrame : public QObject {
   static constexpr int kOuterWidth = 2;
 
   [[nodiscard]] static QRect ringAround(const QRect& control);
-  // Where it does not (a control at the edge of the area), the ring is drawn over the control's
-  // own edge.
+  // Else the ring is drawn over the control's own edge.
   [[nodiscard]] bool fitsOutside(const QRect& control) const;
   [[nodiscard]] QWidget* framed() const;
 

@@ -135,12 +135,10 @@ void GameWindow::layOut(Placed& placed) const {
     control->setGeometry(scale_.rect(placed.twips));
     return;
   }
-  // The renderings fit ratios 1 and 2 at the rules' size; otherwise a picture is made for the
-  // screen's device pixels.
+  // The renderings fit ratios 1 and 2 at the rules' size; else made for the device pixels.
   const QSize size = scale_.whole() ? placed.natural : scale_.picture(placed.natural);
   control->setGeometry(QRect(scale_.at({placed.twips.x(), placed.twips.y()}), size));
-  // A window is laid out at factor 1 and shown restored before maximised: make pictures only
-  // once it is visible.
+  // A window is shown restored before it is maximised: make pictures only once it is visible.
   if (!placed.loaded || !isVisible()) return;
   auto* label = static_cast<QLabel*>(control);
   const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);

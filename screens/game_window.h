@@ -43,7 +43,6 @@ struct WindowLook {
 // rules colour.
 QPalette screenPalette(const QColor& back);
 
-// Black or white, whichever reads best on `face`.
 QColor readableOn(const QColor& face);
 
 // Exactly red turns blue, any other colour turns red.

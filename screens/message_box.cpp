@@ -27,8 +27,7 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
-// Kept for the window's next message: a new native window per message is slow, and a roll shows
-// two messages.
+// Kept for the next message: a new native window per message is slow, and a roll shows two.
 class GameMessageBox : public QMessageBox {
  public:
   explicit GameMessageBox(QWidget* parent) : QMessageBox(parent) {
@@ -96,8 +95,7 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
-  // Qt leaves room for the title in its own font only; a window manager cuts a title that does
-  // not fit in its own.
+  // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
   void widenForTitle() {
     const int needed = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
                                 waylandTitleWidth(windowTitle()));

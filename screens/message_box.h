@@ -19,7 +19,7 @@ struct MessageSeen {
   QMessageBox::Icon icon;
 };
 
-// Modal, one OK button; returns on OK.
+// Modal: returns on OK.
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                  const QString& title);
 
@@ -45,8 +45,7 @@ class BoxSurroundings {
   BoxSurroundings& operator=(const BoxSurroundings&) = default;
 };
 
-// The frame's top left: beside keep[0] and clear of all where there is room, else where it hides
-// the least of them.
+// The frame's top left: beside keep[0], else where it hides the least of `keep`.
 QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep);
 
 }  // namespace snl::screens

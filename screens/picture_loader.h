@@ -19,8 +19,7 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio);
 // Shrunk from the 2x rendering with smooth filtering, so it stays sharp at every scale.
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio, QSize logicalSize);
 
-// The C library keeps freed blocks, and pictures are the program's only large ones; run once the
-// event loop runs again, for all the pictures let go until then.
+// The C library keeps freed blocks, and pictures are the only large ones; one trim per loop turn.
 void returnFreedPictureMemory();
 
 // The capitals of the game's name follow the language (Turkish "İ"); the C locale until set.
@@ -34,8 +33,7 @@ QSize pictureSize(std::string_view name);
 QLabel* makePicture(QWidget* parent, const char* objectName, std::string_view picture, int left,
                     int top);
 
-// Prerendered rasters: no image plugin or scaling at start; 256 px is too large for an X window
-// property.
+// Prerendered: no image plugin or scaling at start; 256 px is too large for an X property.
 QIcon windowIcon();
 
 }  // namespace snl::screens

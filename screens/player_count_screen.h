@@ -19,13 +19,11 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// An option button drawn whole at any size: its circle scales with its height, and its whole back
-// takes the click.
+// Drawn whole at any size, the circle scaled with its height; the whole back takes the click.
 class OptionButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
-  // Outline included.
   [[nodiscard]] QRect circle() const;
   [[nodiscard]] QRect textRoom() const;
 

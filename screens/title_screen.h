@@ -22,8 +22,7 @@ class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
-  // As given to QPainter::drawRect (lines one pixel past its right and bottom); the text stays
-  // inside it.
+  // As given to QPainter::drawRect; the text stays inside it.
   [[nodiscard]] QRect focusFrame() const { return rect().adjusted(3, 3, -4, -4); }
 
  protected:
@@ -74,8 +73,7 @@ constexpr bool underDomain(std::string_view host, std::string_view name) {
 
 }  // namespace detail
 
-// The homepage as a player would type it; nothing for the names reserved for examples and
-// tests, which lead nowhere.
+// As a player would type it; nothing for names reserved for examples and tests.
 constexpr std::string_view shownAddress(std::string_view homepage) {
   std::string_view address = homepage;
   while (!address.empty() && (address.front() == ' ' || address.front() == '\t')) {

@@ -27,8 +27,7 @@ constexpr int twips(int pixels) {
   return pixels * geometry::kTwipsPerPixel;
 }
 
-// At factor 1 everything is the rules' own, pixel for pixel; below 1 fonts round down, so that a
-// text never grows against its box.
+// Below factor 1 fonts round down, so that a text never grows against its box.
 class Scale {
  public:
   Scale() = default;
