@@ -2,12 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the board screen tells a player who hears it through a screen reader. The keyboard focus
-// stays on a button that can act. Each piece's description names its square. The roll button's
-// description names the colour on turn and, after a move, where the moved piece now stands: a
-// screen reader speaks the new description of the focused control as it changes, and reads it
-// again whenever the focus comes back from a box. The board picture's description lists the
-// ladders and snakes of the rule table.
+// What a screen reader hears of the board. The focused roll button's description tells the turn
+// and the last move: a screen reader speaks it as it changes and when the focus returns.
 #include <QStringList>
 
 #include "board_screen.h"
@@ -29,7 +25,7 @@ QString squareDescription(int square) {
   return square == 0 ? texts::kAtTheStart.shown() : texts::kOnSquare.shown().arg(square);
 }
 
-// Sets a control's description; the screen reader hears of the change.
+// Only a change, which the screen reader speaks.
 void describe(QWidget* widget, const QString& description) {
   if (widget->accessibleDescription() == description) return;
   widget->setAccessibleDescription(description);
@@ -42,30 +38,29 @@ void BoardScreen::setUpAccessibility(QLabel* board) {
       texts::kBoardDescription.shown().arg(ruleList(Square::ladder), ruleList(Square::snake)));
   for (QLabel* p : pieces_) p->setAccessibleDescription(squareDescription(0));
   describeTurn();
-  // The window opens with the focus on "Let's Start!", by choice rather than by Qt's order.
   keepFocusOnAButton();
 }
 
 void BoardScreen::buttonsChanged(Button button, bool enabled) {
-  // A new roll begins: the last move has been heard.
+  // A new roll: the last move has been heard.
   if (button == Button::roll && !enabled) lastMove_.clear();
   keepFocusOnAButton();
   describeTurn();
 }
 
 void BoardScreen::keepFocusOnAButton() {
-  // The window's focus widget, also while a box holds the keyboard: it gets the focus back.
+  // Also while a box holds the keyboard: this widget gets the focus back.
   QWidget* focus = focusWidget();
   if (focus != nullptr && focus != beg_ && focus != roll_) return;
   if (focus != nullptr && focus->isEnabled()) return;
-  // Qt takes the focus from a button that is disabled; it goes to the one that can act.
+  // Qt takes the focus from a disabled button.
   QPushButton* other = roll_->isEnabled() ? roll_ : (beg_->isEnabled() ? beg_ : nullptr);
   if (other != nullptr) other->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardScreen::pieceMoved(Piece p, int square) {
   const auto i = static_cast<std::size_t>(p);
-  // A mover may draw its piece again where it stands: nothing to tell.
+  // A mover may draw its piece again where it stands.
   if (!retell_[i] && describedSquares_[i] == square) return;
   describedSquares_[i] = square;
   retell_[i] = false;
@@ -75,9 +70,8 @@ void BoardScreen::pieceMoved(Piece p, int square) {
 }
 
 void BoardScreen::messageShown() {
-  // A ladder's, snake's or overshoot's message shows before the piece is put on its square,
-  // which may be the one it came from (a snake from 73 to 70 after a 3 from 70): that move is
-  // told all the same.
+  // The message shows before the piece is put on its square, which may be the one it came from
+  // (a snake from 73 to 70 after a 3 from 70): that move is told all the same.
   for (const Seat& seat : seats()) {
     const Square kind = lookup(game_->state().*seat.place).kind;
     if (kind == Square::ladder || kind == Square::snake || kind == Square::overshoot) {

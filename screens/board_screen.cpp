@@ -112,8 +112,7 @@ BoardScreen::BoardScreen(Program& program, int players)
     timer->setInterval(timerIntervalMs(which));
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, which, raw = timer.get()] {
-      // A frame of the roll stays up a whole frame, also after one that came late: the next is
-      // due a frame from now, not from when this one was due.
+      // After a late frame the next is due a whole frame from now.
       if (program_.ended()) return;
       if (which == Timer::rollFrames) raw->start();
       ticking_.push_back(which);
@@ -229,9 +228,7 @@ void BoardScreen::Port::showDieFace(int pips) {
 void BoardScreen::Port::showPiece(Piece p, int square) {
   QLabel* label = screen_.piece(p);
   const Point where = geometry::anchorOf(square);
-  // A mover redraws the same square on every tick: only a real move changes the window. The
-  // piece that moved last is drawn above any other on its square. The window keeps the place in
-  // twips, so that a piece stays on its square when the scene is laid out at another scale.
+  // A mover redraws the same square on every tick: only a real move changes the window.
   if (screen_.twipsOf(label).topLeft() != QPoint(where.left, where.top)) {
     screen_.moveTo(label, where);
     label->raise();

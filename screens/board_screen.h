@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board screen: the board, the pieces, the die, the two buttons and the eight timers of the
-// game. Its port is the engine's view of it: every engine message, timer and picture goes
-// through there.
+// The board screen: board, pieces, die, two buttons and the game's eight timers. The engine
+// reaches it only through its Port.
 #pragma once
 
 #include <QElapsedTimer>
@@ -36,13 +35,10 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
 
   void stopTimers() override;
 
-  // What a box of the board leaves whole: the die, and while a piece's mover shows a box (a
-  // ladder, a snake, an overshoot, the win), the square the piece stands on and the one it is
-  // going to.
+  // The die, and while a mover shows a box, the piece's square and the one it is going to.
   [[nodiscard]] std::vector<QRect> keptClearOfBoxes() const override;
 
  private:
-  // The engine's view of this screen: what the game may ask of it, and nothing more.
   class Port final : public ScreenPort {
    public:
     explicit Port(BoardScreen& screen) : screen_(screen) {}
@@ -62,11 +58,9 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
    private:
     BoardScreen& screen_;
   };
-  // The tests' look inside (tests/screens/screen_insides.h).
   friend struct testing::ScreenInsides;
 
-  // What a screen reader tells (board_accessibility.cpp): the focus kept on a button that can
-  // act, each piece's square, whose turn it is, the last move, and the board's ladders and snakes.
+  // What a screen reader hears (board_accessibility.cpp).
   void setUpAccessibility(QLabel* board);
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
@@ -75,8 +69,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void describeTurn();
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
-  // A square's place in the client area, as large as its anchor and a piece standing on it.
-  // The squares' anchors are the board geometry's (anchorOf, anchorName), not widgets.
+  // From the board geometry's anchors, which are not widgets.
   [[nodiscard]] QRect squareOnScreen(int square) const;
   [[nodiscard]] QLabel* piece(Piece p) const { return pieces_[static_cast<std::size_t>(p)]; }
   // A timer's QTimer is active only while the timer runs and is not parked.
@@ -90,16 +83,14 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
-  // The timers whose handlers run now, the innermost last: a box opened by a tick belongs to it.
+  // Innermost last: a box opened by a tick belongs to it.
   std::vector<Timer> ticking_;
   QElapsedTimer clock_;
-  // Runs after a die face is shown: the tests' slow screen.
-  std::function<void(int)> faceShown_;
+  std::function<void(int)> faceShown_;  // the tests' slow screen
   Port port_{*this};
   std::unique_ptr<Game> game_;
-  // The square each piece's description names (0: at the start), and the last move told.
-  std::array<int, 4> describedSquares_{};
-  // A piece whose ladder, snake or overshoot is shown: its move is told even onto its own square.
+  std::array<int, 4> describedSquares_{};  // 0: at the start
+  // A ladder, snake or overshoot is told even when the piece ends on its own square.
   std::array<bool, 4> retell_{};
   QString lastMove_;
 };

@@ -15,8 +15,7 @@
 namespace snl::screens {
 namespace {
 
-// A band `width` pixels wide along the inside of `outline`: four filled rectangles, whole
-// pixels at any pixel ratio.
+// Four filled rectangles: whole pixels at any pixel ratio.
 void fillBand(QPainter& painter, const QRect& outline, int width, const QColor& colour) {
   const int inside = outline.height() - 2 * width;
   painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), width), colour);
@@ -31,8 +30,7 @@ void fillBand(QPainter& painter, const QRect& outline, int width, const QColor& 
 
 FocusFrame::FocusFrame(QWidget* area) : QObject(area), area_(area) {
   area_->installEventFilter(this);
-  // The focus moves by Tab, by a click, when a focused button is disabled, and when the
-  // window gains or loses the activation (a box opening over it): every move is told here.
+  // Also told when a focused button is disabled and when a box takes the activation.
   connect(qApp, &QApplication::focusChanged, this, &FocusFrame::focusMoved);
 }
 
@@ -118,8 +116,7 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FocusFrame::paintRing(QPainter& painter, const QRect& control) const {
-  // Two colours, so that one of them stands out on any face next to it, and the outer one on
-  // the ground: on the game's green, black outside and white inside.
+  // One colour stands out on any face, the outer one on the ground.
   const QColor ground = area_->palette().color(QPalette::Window);
   const QColor outer = readableOn(ground);
   const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard focus, drawn the same way on every screen: a ring around the focused button or
-// option button, on the window's ground just outside the control, whatever the style draws (or
-// leaves out) inside it.
+// The keyboard focus, drawn the same on every screen: a ring just outside the focused button,
+// whatever the style draws (or leaves out) inside it.
 #pragma once
 
 #include <QObject>
@@ -17,23 +16,15 @@ namespace snl::screens {
 
 class FocusFrame : public QObject {
  public:
-  // Draws the ring on `area`, around whichever of its own buttons and option buttons holds the
-  // keyboard focus.
   explicit FocusFrame(QWidget* area);
 
-  // The ring's two lines, from the control outwards: a thin one that stands out on the
-  // control's face where the other does not, and a thicker one in the colour that reads best on
-  // the area's ground. Their widths in logical pixels.
+  // Two lines: the inner stands out on the control's face, the outer on the area's ground.
   static constexpr int kInnerWidth = 1;
   static constexpr int kOuterWidth = 2;
 
-  // The rectangle the ring covers around a control standing at `control` (area coordinates).
   [[nodiscard]] static QRect ringAround(const QRect& control);
-  // Whether the ring around a control at `control` lies whole on the area. Where it does not
-  // (a control at the edge of a scene that fills the area), the ring is drawn inside the
-  // control, over its own edge.
+  // Else the ring is drawn over the control's own edge.
   [[nodiscard]] bool fitsOutside(const QRect& control) const;
-  // The control the ring is drawn around now, or nullptr.
   [[nodiscard]] QWidget* framed() const;
 
  protected:

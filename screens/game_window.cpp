@@ -32,8 +32,7 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   setWindowTitle(look.caption.shown());
   setAccessibleName(spokenForm(windowTitle()));
 
-  // The client area and every control on it take the game's own colours; the menu bar and the
-  // message boxes, which are no part of the screens' design, follow the desktop.
+  // The menu bar and the boxes, no part of the screens' design, follow the desktop.
   client_->setPalette(screenPalette(fromBgr(look.backColour)));
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
@@ -41,7 +40,7 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
   auto* menu = menuBar()->addMenu(look.menuCaption.shown());
   menu->setObjectName(look.menuName);
   menu->setAccessibleName(spokenForm(menu->title()));
-  // The command and its key, with no brackets, which a screen reader would read out as words.
+  // No brackets, which a screen reader would read out as words.
   menu->setAccessibleDescription(QStringLiteral("%1, %2").arg(
       look.commandCaption.shown(), QKeySequence(look.shortcut).toString(QKeySequence::NativeText)));
   command_ = menu->addAction(look.commandCaption.shown());
@@ -137,17 +136,14 @@ void GameWindow::layOut(Placed& placed) const {
     control->setGeometry(scale_.rect(placed.twips));
     return;
   }
-  // A picture keeps its own size at the rules' size, and shrinks with the scene below it. Its
-  // renderings fit screens of 1 and 2 device pixels a pixel; for any other ratio, and for a
-  // smaller scene, it is made for the screen's device pixels.
+  // The renderings fit ratios 1 and 2 at the rules' size; else made for the device pixels.
   const QSize size = scale_.whole() ? placed.natural : scale_.picture(placed.natural);
   control->setGeometry(QRect(scale_.at({placed.twips.x(), placed.twips.y()}), size));
-  // A hidden window's pictures are made when it is shown, at the size it is shown at: a window
-  // is built and laid out at factor 1, then shown at its restored size before it is maximised.
+  // A window is shown restored before it is maximised: make pictures only once it is visible.
   if (!placed.loaded || !isVisible()) return;
   auto* label = static_cast<QLabel*>(control);
   const bool rendered = scale_.whole() && (ratio_ == 1.0 || ratio_ == 2.0);
-  // Shrinking a picture anew costs milliseconds: keep the one shown when it is the one wanted.
+  // Shrinking a picture is slow: keep the one shown when it is the one wanted.
   const qreal ratio = rendered ? (ratio_ > 1.0 ? 2.0 : 1.0) : ratio_;
   const QSize device =
       rendered ? placed.natural * static_cast<int>(ratio) : devicePixelsFor(size, ratio);
@@ -174,8 +170,7 @@ QSize GameWindow::withMenuBar(QSize client) const {
 }
 
 QSize GameWindow::clientRoom() const {
-  // Before the window is first shown its frame is unknown: allow for a title bar and borders
-  // as the usual desktops draw them.
+  // The frame is unknown before the first showing: the usual desktops' title bar and borders.
   QMargins frame(4, 36, 4, 4);
   if (const QWindow* window = windowHandle(); window != nullptr && isVisible()) {
     if (!window->frameMargins().isNull()) frame = window->frameMargins();
@@ -188,14 +183,12 @@ QSize GameWindow::clientRoom() const {
 QSize GameWindow::normalClientSize() const {
   const QSize scene = sceneSize();
   const QSize room = clientRoom();
-  // The rules' own size where it holds the scene; else the scene, with a margin of the ground
-  // on the right and below for the focus frame of a control at the scene's edge.
+  // A margin right and below for the focus ring of a control at the scene's edge.
   const int margin = FocusFrame::kInnerWidth + FocusFrame::kOuterWidth + 1;
   const bool rulesHoldScene =
       rulesClient_.width() >= scene.width() && rulesClient_.height() >= scene.height();
   const QSize whole = rulesHoldScene ? rulesClient_ : scene + QSize(margin, margin);
   if (whole.width() <= room.width() && whole.height() <= room.height()) return whole;
-  // As large as fits: the scene at the largest factor the room allows.
   const double factor = Scale::fitting(room, scene);
   const QSize shown(static_cast<int>(std::ceil(scene.width() * factor)) + 1,
                     static_cast<int>(std::ceil(scene.height() * factor)) + 1);
@@ -203,7 +196,7 @@ QSize GameWindow::normalClientSize() const {
 }
 
 QSize GameWindow::minimumClientSize() const {
-  // One pixel spare, as the fitting factor keeps it.
+  // One pixel spare, as Scale::fitting keeps it.
   const QSize scene = sceneSize();
   const QSize readable(static_cast<int>(std::ceil(scene.width() * kReadableFactor)) + 1,
                        static_cast<int>(std::ceil(scene.height() * kReadableFactor)) + 1);
@@ -221,8 +214,7 @@ void GameWindow::fitToScreen() {
 void GameWindow::keepOnWorkArea() {
   if (!isVisible() || windowState() != Qt::WindowNoState) return;
   setMinimumSize(withMenuBar(minimumClientSize()));
-  // The size asked for before the window was first shown allowed for a frame not yet known;
-  // now that it is, a window the player has not resized takes the size meant for it.
+  // The first request guessed the frame; a window the player has not resized is sized anew.
   QSize client = client_->size();
   if (client == requestedClient_) client = requestedClient_ = normalClientSize();
   const QRect work = screen()->availableGeometry();
@@ -241,8 +233,7 @@ void GameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-  // The window manager restores the size the window had before; once it has, see that the
-  // whole window lies on the work area of the screen it is now on.
+  // After the window manager restores the old size, keep the window on this screen's work area.
   if ((was & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
     QTimer::singleShot(0, this, &GameWindow::keepOnWorkArea);
   }
@@ -266,7 +257,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPalette screenPalette(const QColor& back) {
-  // A light grey scheme built from the classic button face; black texts on it.
+  // The classic button face.
   const QPalette light(QColor(239, 239, 239));
   QPalette palette;
   for (int group = 0; group < QPalette::NColorGroups; ++group) {
@@ -282,7 +273,7 @@ QPalette screenPalette(const QColor& back) {
 }
 
 QColor readableOn(const QColor& face) {
-  // Contrast ratio of relative luminances: white wins on dark faces, black on light ones.
+  // By the contrast ratio of relative luminances.
   auto channel = [](int value) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -307,8 +298,7 @@ void GameWindow::enter() {
 }
 
 void GameWindow::onCommand() {
-  // Once the player chooses to leave, no roll, move or message may follow: the board's timers
-  // stop before the farewell opens, and the program ends when it is closed.
+  // No roll, move or message may follow the farewell.
   program_.stopTheGame();
   showMessage(this, texts::kFarewell.shown(), QMessageBox::NoIcon, farewellTitle_.shown());
   program_.end();
@@ -321,7 +311,7 @@ bool GameWindow::accepting() const {
 void GameWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (program_.ended()) return;
-  // Run the command after the close event has been handled, not inside it.
+  // Not inside the close event.
   QTimer::singleShot(0, this, [this] {
     if (accepting() && isVisible()) onCommand();
   });

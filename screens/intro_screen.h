@@ -23,18 +23,16 @@ class IntroScreen : public GameWindow {
  public:
   explicit IntroScreen(Program& program);
 
-  // Greets, starts the steps and shows the window.
   void begin();
   void stopTimers() override { timer_.stop(); }
 
-  // One step (a tick of Timer1).
+  // A tick of Timer1.
   void step();
 
  protected:
   void onCommand() override;  // Skip Intro
 
  private:
-  // The tests\' look inside (tests/screens/screen_insides.h).
   friend struct testing::ScreenInsides;
 
   void leave();

@@ -27,16 +27,14 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
-// A box that a window keeps for its next message: making a new native window for every
-// message costs milliseconds, and a roll shows two messages.
+// Kept for the next message: a new native window per message is slow, and a roll shows two.
 class GameMessageBox : public QMessageBox {
  public:
   explicit GameMessageBox(QWidget* parent) : QMessageBox(parent) {
     setObjectName("message");
     setStandardButtons(QMessageBox::Ok);
-    // A title and a close button, and no minimise or maximise: minimising a box that a window
-    // waits on takes the window with it, and a box has nothing to maximise. Without the
-    // customise hint Qt asks the window manager for every function a dialog may have.
+    // No minimise: it would take the waiting window with it. Without the customise hint Qt asks
+    // the window manager for every function a dialog may have.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
   }
@@ -45,8 +43,7 @@ class GameMessageBox : public QMessageBox {
     setIcon(icon);
     setWindowTitle(title);
     setText(text);
-    // A screen reader says the box's name and then its text label, once: a description as
-    // well would be read after the label, the same text twice.
+    // No description: it would be read after the label, the same text twice.
     setAccessibleName(spokenForm(title));
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       label->setAccessibleName(spokenForm(text));
@@ -57,17 +54,15 @@ class GameMessageBox : public QMessageBox {
   bool inUse = false;
 
  protected:
-  // The box sizes and wraps itself for its text whenever it is shown or laid out anew; only then
-  // is it widened, if need be, for its title.
-  // Its place is chosen then too: the show event comes before the window is mapped, so the
-  // window manager gets the place with the window.
+  // The box sizes itself for its text only when shown or laid out, so it is widened for its
+  // title then; placed then too, as the show event comes before the window is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
     placeBesideWhatItReports();
   }
   void hideEvent(QHideEvent* event) override {
-    // The frame is known while the window is mapped: the next showing places the box with it.
+    // The frame is known only while mapped.
     if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
       frame_ = windowHandle()->frameMargins();
     }
@@ -86,8 +81,7 @@ class GameMessageBox : public QMessageBox {
         }
         break;
       case QEvent::Move:
-        // The window manager has framed the box: placed with a frame larger or smaller than
-        // the one it has, the box is placed again.
+        // Framed by the window manager with another frame than assumed: placed again.
         if (isVisible() && windowHandle() != nullptr &&
             windowHandle()->frameMargins() != placedWith_ &&
             !windowHandle()->frameMargins().isNull()) {
@@ -101,8 +95,7 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
-  // Qt leaves room for the title in its own title font only; a window manager draws it in a
-  // font of its own beside its buttons, and cuts a title that does not fit.
+  // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
   void widenForTitle() {
     const int needed = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
                                 waylandTitleWidth(windowTitle()));
@@ -115,8 +108,7 @@ class GameMessageBox : public QMessageBox {
 
   static constexpr int kTitleRoom = 200;
 
-  // Opens the box beside what its window says it reports, clear of what it must not hide. A
-  // Wayland compositor places windows itself and ignores a place a program asks for.
+  // A Wayland compositor ignores a place a program asks for.
   void placeBesideWhatItReports() {
     const auto* surroundings = dynamic_cast<const BoxSurroundings*>(parentWidget());
     if (surroundings == nullptr || screen() == nullptr ||
@@ -127,12 +119,11 @@ class GameMessageBox : public QMessageBox {
     if (keep.empty()) return;
     placedWith_ = assumedFrame();
     const QScreen* on = parentWidget()->screen() != nullptr ? parentWidget()->screen() : screen();
-    // move() places the frame's corner; the window manager puts the frame there.
+    // move() places the frame's corner.
     move(boxPlace(size().grownBy(placedWith_), on->availableGeometry(), keep));
   }
 
-  // The frame the window manager draws around the box: the one it has, else the one it had when
-  // last shown, else one as large as its window's (a title bar at least as high as the window's).
+  // The frame it has, else the one it had when last shown, else one as large as its window's.
   [[nodiscard]] QMargins assumedFrame() const {
     if (windowHandle() != nullptr && isVisible() && !windowHandle()->frameMargins().isNull()) {
       return windowHandle()->frameMargins();
@@ -149,10 +140,8 @@ class GameMessageBox : public QMessageBox {
   QMargins frame_;
   QMargins placedWith_;
 
-  // On Wayland, Qt draws the title bar itself: the title in the application's font at 14 px,
-  // placed as if it were as wide as in the application's own size and centred on the window,
-  // clipped at the icon on the left and at the three buttons, 77 px from the right edge. The
-  // box is made wide enough for the title's right end to clear the buttons, with room to spare.
+  // On Wayland Qt draws the title at 14 px but centres it as if at the application's font size,
+  // clipped at the buttons on the right: wide enough for its right end to clear them.
   static int waylandTitleWidth(const QString& title) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
     QFont decorationFont = QApplication::font();
@@ -164,7 +153,6 @@ class GameMessageBox : public QMessageBox {
   static constexpr int kWaylandButtonsRoom = 90;
 };
 
-// A box of the parent's that is free, or a new one that the parent will own.
 GameMessageBox* boxFor(QWidget* parent) {
   for (auto* box : parent->findChildren<GameMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!box->inUse) return box;
@@ -172,7 +160,7 @@ GameMessageBox* boxFor(QWidget* parent) {
   return new GameMessageBox(parent);
 }
 
-// The distance between two rectangles, squared: 0 when they touch or overlap.
+// 0 when they touch or overlap.
 qint64 gapSquared(const QRect& a, const QRect& b) {
   const qint64 dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
   const qint64 dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
@@ -189,9 +177,8 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
   if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
   constexpr int kGap = 8;
   const QRect& subject = keep.front();
-  // The places worth trying: beside each rectangle on each side, lined up with the subject's
-  // middle and edges, and against the edges of the screen. In this order, so that of places
-  // equally good the first is right of the subject, then left, then above and below it.
+  // Beside each rectangle, lined up with the subject, and against the screen's edges; ordered so
+  // that of places equally good, right of the subject wins, then left, above, below.
   std::vector<int> xs{subject.right() + 1 + kGap, subject.left() - kGap - frame.width(),
                       subject.center().x() - frame.width() / 2, subject.left(),
                       subject.right() + 1 - frame.width()};
@@ -210,7 +197,7 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
   qint64 bestGap = 0;
   for (const int x : xs) {
     for (const int y : ys) {
-      // On the screen: a box larger than the screen keeps its top left corner on it.
+      // A box larger than the screen keeps its top left corner on it.
       const QPoint at(
           std::max(available.left(), std::min(x, available.right() + 1 - frame.width())),
           std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height())));
@@ -250,8 +237,7 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
-  // The window the box belongs to takes the keyboard back at once: a window manager may give
-  // it to no window once the box is gone, and the player's next key would be lost.
+  // A window manager may give the keyboard to no window once the box is gone, losing a key.
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
       QGuiApplication::applicationState() == Qt::ApplicationActive) {
     parent->activateWindow();

@@ -19,23 +19,21 @@ struct MessageSeen {
   QMessageBox::Icon icon;
 };
 
-// Shows a modal box with the text, one OK button, the icon and the title; returns on OK.
+// Modal: returns on OK.
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                  const QString& title);
 
-// How many boxes are open right now.
 int openMessageBoxes();
 
-// Boxes are kept and used again; this property of a box counts its showings across the program,
-// so that an answer meant for one message cannot close a later one.
+// Boxes are used again; this counts a box's showings, so that an answer meant for one message
+// cannot close a later one.
 inline constexpr const char* kShowingProperty = "showing";
 
-// Called with each box once it is on screen; a test answers it (box->accept()) now or later.
+// Called with each box once it is on screen; a test answers it now or later.
 void setMessageObserver(std::function<void(QMessageBox*)> observer);
 
-// A window whose boxes open beside what they report instead of over its middle. Asked each time
-// one of its boxes is shown: rectangles in global coordinates that the box must leave whole, the
-// first of them what the box opens beside (the die).
+// A window whose boxes open beside what they report: global rectangles the box must leave whole,
+// the first of them (the die) what it opens beside.
 class BoxSurroundings {
  public:
   [[nodiscard]] virtual std::vector<QRect> keptClearOfBoxes() const = 0;
@@ -47,9 +45,7 @@ class BoxSurroundings {
   BoxSurroundings& operator=(const BoxSurroundings&) = default;
 };
 
-// Where a box whose frame is `frame` opens within `available`: beside the first rectangle of
-// `keep` and clear of all of them where there is room, else where it hides the least of them.
-// The top left corner of the frame, in the coordinates of `available` and `keep`.
+// The frame's top left: beside keep[0], else where it hides the least of `keep`.
 QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep);
 
 }  // namespace snl::screens

@@ -29,8 +29,7 @@ QLocale& letteringLanguage() {
   return language;
 }
 
-// The picture's rendering for `scale` device pixels a pixel (1 or 2), with the game's name in
-// the player's language where the picture carries it. Null when the picture is missing.
+// `scale` is 1 or 2; the game's name in the player's language. Null when the picture is missing.
 QImage rendering(std::string_view name, int scale) {
   QImage image(art::pictureResource(name, scale));
   if (image.isNull() || art::letteringArea(name).isEmpty()) return image;
@@ -75,8 +74,7 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
 
 void returnFreedPictureMemory() {
 #if defined(__GLIBC__)
-  // Once, when the event loop next runs: a screen that loads or drops its pictures one after
-  // the other pays for one trim, not one per picture.
+  // A screen dropping many pictures pays for one trim, not one per picture.
   static bool pending = false;
   if (QCoreApplication::instance() == nullptr) {
     malloc_trim(0);

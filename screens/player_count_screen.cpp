@@ -17,8 +17,7 @@
 namespace snl::screens {
 
 QRect OptionButton::circle() const {
-  // Half the button's height, as the classic 13 px circle on its 25 px back, and never closer
-  // to the back's edges than a pixel.
+  // Half the height, as the classic 13 px circle on its 25 px back.
   const int h = height();
   const int diameter = std::max(3, std::min(h - 2, (h + 1) / 2));
   const int margin = std::max(1, (h - diameter) / 4);
@@ -37,7 +36,7 @@ void OptionButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.setRenderHint(QPainter::Antialiasing);
-  // The circle's outline lies half a pixel inside its rectangle, so that it is drawn whole.
+  // Half a pixel inside, so that the outline is drawn whole.
   const QRectF c = QRectF(circle()).adjusted(0.5, 0.5, -0.5, -0.5);
   painter.setPen(QPen(QColor(Qt::black), 1));
   painter.setBrush(isDown() ? QColor(224, 224, 224) : QColor(Qt::white));

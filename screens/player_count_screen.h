@@ -19,17 +19,12 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// An option button drawn whole at any size: its back filled in its palette's window colour, a
-// circle that grows and shrinks with the button's height inside that back, and the text beside
-// it in black (mirrored where the language is written from the right). The whole back takes
-// the click.
+// Drawn whole at any size, the circle scaled with its height; the whole back takes the click.
 class OptionButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
-  // Where the circle is drawn, its outline included.
   [[nodiscard]] QRect circle() const;
-  // Where the text starts and the room it has.
   [[nodiscard]] QRect textRoom() const;
 
  protected:
@@ -44,7 +39,6 @@ class PlayerCountScreen : public GameWindow {
   explicit PlayerCountScreen(Program& program);
   void stopTimers() override { timer_.stop(); }
 
-  // One tick of the blink timer: the question turns blue, or back to red.
   void blink();
   void confirm();
 
@@ -52,7 +46,6 @@ class PlayerCountScreen : public GameWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The tests\' look inside (tests/screens/screen_insides.h).
   friend struct testing::ScreenInsides;
 
   QLabel* lbl_;

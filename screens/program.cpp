@@ -56,8 +56,7 @@ void Program::end() {
     }
   }
   emit finished();
-  // Leaves the main loop and every nested one (an open box's); handlers that resume find the
-  // program ended and do nothing.
+  // Also ends nested loops (an open box's); handlers that resume find the program ended.
   QCoreApplication::exit(0);
 }
 

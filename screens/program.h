@@ -24,20 +24,15 @@ class Program : public QObject {
   Program();
   ~Program() override;
 
-  // Creates the intro screen: its greeting, then its window.
   void start();
-  // The intro's two ways out lead here.
   void showTitle();
-  // The title screen's button leads here.
   void showPlayerCount();
-  // The player count's first write creates the board screen, hidden, with its timers running.
+  // Hidden, with its timers running: the player count's first write creates it.
   BoardScreen& createBoard(int players);
 
-  // Stops the board's timers: once the player chooses to leave, no roll, move or box of the
-  // game follows. The title's and the question's blinking go on under the farewell.
+  // No roll, move or box follows once the player leaves; the blinking goes on under the farewell.
   void stopTheGame();
-  // Ends the program at once: every timer stops, every window goes, the event loops end, and
-  // no handler of any screen acts afterwards.
+  // At once: no handler of any screen acts afterwards.
   void end();
   [[nodiscard]] bool ended() const { return ended_; }
 

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text the screens show, in the game's own English words, each in its translation
-// context. A text is translated where it is shown (`shown()`), so a language installed at start
-// reaches every window; the engine's texts are translated at the one place that shows them.
+// Every text the screens show. A text is translated where it is shown, so a language installed
+// at start reaches every window.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,23 +22,20 @@ struct Text {
   const char* context;
   const char* source;
 
-  // The text in the player's language; a text without a context is a name, never translated.
+  // A text without a context is a name, never translated.
   [[nodiscard]] QString shown() const {
     return context == nullptr ? QString::fromUtf8(source)
                               : QCoreApplication::translate(context, source);
   }
 };
 
-// A text that the engine hands to the screens, in the player's language.
 QString shownGameText(std::string_view text);
 
-// A shown text as a screen reader should hear it: without quotation marks („Vorn“, «Vorn»),
-// which it would read out as words.
+// Without quotation marks („Vorn“, «Vorn»), which a screen reader would read out as words.
 QString spokenForm(const QString& shown);
 
 namespace texts {
 
-// Shared by the windows.
 //: The title of the title and board windows and of the board's boxes. A screen reader says it
 //: when a window or box opens ("Snakes And Ladders, alert", then the box's text).
 inline constexpr Text kProgramTitle = SNL_TEXT("GameWindow", "Snakes And Ladders");
@@ -59,7 +55,6 @@ inline constexpr Text kFarewellTitle = SNL_TEXT("GameWindow", " Snakes And Ladde
 //: button").
 inline constexpr Text kOk = SNL_TEXT("GameWindow", "OK");
 
-// The intro.
 //: The intro window's one menu. A screen reader says it as the menu's name, then the menu's
 //: description "Skip Intro, F2".
 inline constexpr Text kSkipMenu = SNL_TEXT("IntroScreen", "Press F2 to skip the introduction");
@@ -70,7 +65,6 @@ inline constexpr Text kSkip = SNL_TEXT("IntroScreen", "Skip Intro");
 //: And Ladders", "alert", then this text once.
 inline constexpr Text kGreeting = SNL_TEXT("IntroScreen", "A Brindor Production");
 
-// The title screen.
 //: The title screen's heading and the game's name on the title and board pictures, in
 //: the language's usual name of the game. A screen reader reads it with the screen's other
 //: texts, before "Classic Board Games".
@@ -90,7 +84,6 @@ inline constexpr Text kProduction = SNL_TEXT("TitleScreen", "A BRINDOR PRODUCTIO
 //: The line under "A BRINDOR PRODUCTION"; BRINDOR is a name: keep it.
 inline constexpr Text kMiniGames = SNL_TEXT("TitleScreen", "BRINDOR mini-games");
 
-// The player-count screen.
 //: The player-count window's title. A screen reader says it when the window opens.
 inline constexpr Text kPlayerSelection = SNL_TEXT("PlayerCountScreen", "Player Selection");
 //: The player-count screen's question, above the choices "2 Players" to "4 Players". A screen
@@ -138,7 +131,6 @@ inline constexpr Text kLoaded[3] = {
     //: As the text for two players, after four were chosen.
     SNL_TEXT("PlayerCountScreen", "4 Players selected,Blue,Yellow,Green and Red were loaded")};
 
-// The board screen.
 //: The label above the number of players on the board screen. A screen reader hears the
 //: number as "2 players".
 inline constexpr Text kPlayers = SNL_TEXT("BoardScreen", "Players:");
@@ -176,8 +168,6 @@ inline constexpr Text kDie = SNL_TEXT("BoardScreen", "Die");
 //: Never shown: the die picture's description. %1 is the face shown, 1 to 6.
 inline constexpr Text kDieShowing = SNL_TEXT("BoardScreen", "die showing %1");
 
-// What a screen reader tells of the board: where each piece stands, whose turn it is, the last
-// move, and the board itself. Never drawn.
 //: Never shown: a piece's description before its first move, heard after its name: "red
 //: piece, at the start".
 inline constexpr Text kAtTheStart = SNL_TEXT("BoardScreen", "at the start");

@@ -14,7 +14,7 @@
 #include "program.h"
 #include "twips.h"
 
-// The homepage the build names (SNL_HOMEPAGE in CMake); none unless it is given.
+// SNL_HOMEPAGE in CMake.
 #ifndef SNL_HOMEPAGE
 #define SNL_HOMEPAGE ""
 #endif
@@ -22,7 +22,7 @@
 namespace snl::screens {
 namespace {
 
-// The shown address as a text of its own, made when the program is compiled.
+// Made at compile time.
 struct ShownHomepage {
   char text[sizeof(SNL_HOMEPAGE)] = {};
 };
@@ -125,10 +125,9 @@ void TitleScreen::blink() {
 void TitleScreen::play() {
   if (!accepting()) return;
   hide();
-  // Nobody sees a hidden screen's blink, and the screen is never shown again: a blink left
-  // running would wake the processor twice a second for the rest of the game.
+  // The screen is never shown again: a blink left running would wake the processor twice a
+  // second, and its pictures need not stay decoded.
   timer_.stop();
-  // The screen is never shown again: its pictures need not stay decoded.
   for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
     dropPicture(picture);
   }

@@ -17,15 +17,12 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// A push button whose face is drawn flat in its palette's button colour, with the text in black
-// or white, whichever reads better on that face.
+// A push button drawn flat in its palette's button colour, its text black or white.
 class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
-  // The dotted focus frame, drawn while the button has the focus, as the rectangle given to
-  // QPainter::drawRect: its lines lie on its left and top edges and one pixel past its right
-  // and bottom ones. The text must stay inside it.
+  // As given to QPainter::drawRect; the text stays inside it.
   [[nodiscard]] QRect focusFrame() const { return rect().adjusted(3, 3, -4, -4); }
 
  protected:
@@ -39,14 +36,12 @@ class TitleScreen : public GameWindow {
   explicit TitleScreen(Program& program);
   void stopTimers() override { timer_.stop(); }
 
-  // One tick of the blink timer: the button's face turns red, or back to blue.
   void blink();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The tests\' look inside (tests/screens/screen_insides.h).
   friend struct testing::ScreenInsides;
 
   void play();
@@ -69,7 +64,6 @@ constexpr bool startsWithNoCase(std::string_view text, std::string_view start) {
   return true;
 }
 
-// Whether `host` is the domain `name` or lies under it.
 constexpr bool underDomain(std::string_view host, std::string_view name) {
   if (host.size() < name.size()) return false;
   const std::string_view tail = host.substr(host.size() - name.size());
@@ -79,10 +73,7 @@ constexpr bool underDomain(std::string_view host, std::string_view name) {
 
 }  // namespace detail
 
-// The maker's web address as the title screen shows it, from a homepage such as the build is
-// configured with: as a player would type it, without its scheme and closing slash. Nothing
-// for no homepage, or for one under the names kept for examples and tests (example.com, .net
-// and .org; the top-level names example, test, invalid and localhost), which lead nowhere.
+// As a player would type it; nothing for names reserved for examples and tests.
 constexpr std::string_view shownAddress(std::string_view homepage) {
   std::string_view address = homepage;
   while (!address.empty() && (address.front() == ' ' || address.front() == '\t')) {
@@ -105,12 +96,9 @@ constexpr std::string_view shownAddress(std::string_view homepage) {
   return address;
 }
 
-// The address the title screen shows: the homepage the build names, shown as above (empty
-// when there is none).
 extern const char* const kMakerAddress;
 
-// The title screen's font for the address: the enlarged regular font, smaller where the
-// address would not fit `width` pixels, down to the default font's size.
+// The large regular font, smaller where the address would not fit, down to the default size.
 QFont addressFont(const QString& address, int width);
 
 }  // namespace snl::screens

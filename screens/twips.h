@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Window places and sizes are given in twips; 15 twips make one logical pixel at the rules' size.
-// A window whose client area cannot hold its scene shows it smaller, by one factor: Scale maps
-// twips to pixels at that factor, and is the only place that does.
+// Places and sizes are in twips, 15 to a logical pixel at the rules' size; Scale is the only
+// place that maps them to pixels at a window's factor.
 #pragma once
 
 #include <QFont>
@@ -20,7 +19,7 @@ namespace snl::screens {
 using geometry::Point;
 
 constexpr int px(int twips) {
-  // Round to the nearest pixel, also for negative places.
+  // Nearest pixel, also for negative places.
   return twips >= 0 ? (twips + geometry::kTwipsPerPixel / 2) / geometry::kTwipsPerPixel
                     : -((-twips + geometry::kTwipsPerPixel / 2) / geometry::kTwipsPerPixel);
 }
@@ -28,16 +27,13 @@ constexpr int twips(int pixels) {
   return pixels * geometry::kTwipsPerPixel;
 }
 
-// Twips to logical pixels at a window's factor. At factor 1 every place, size and font is the
-// rules' own, pixel for pixel; below 1 each shrinks by the factor, rounded to the nearest pixel
-// (fonts rounded down, so that a text never grows against its box).
+// Below factor 1 fonts round down, so that a text never grows against its box.
 class Scale {
  public:
   Scale() = default;
   explicit Scale(double factor) : factor_(std::clamp(factor, kSmallest, 1.0)) {}
 
-  // The largest factor at which a scene of `scene` logical pixels (at factor 1) fits `room`,
-  // never above 1. A pixel is kept spare below 1, for the rounding of places and sizes.
+  // Below 1 a pixel is kept spare for rounding.
   static double fitting(QSize room, QSize scene) {
     if (scene.width() <= room.width() && scene.height() <= room.height()) return 1.0;
     if (scene.isEmpty() || room.isEmpty()) return kSmallest;
@@ -56,7 +52,6 @@ class Scale {
   [[nodiscard]] QRect rect(const QRect& twips) const {
     return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
   }
-  // A picture of `pixels` at the rules' size (15 twips a pixel).
   [[nodiscard]] QSize picture(QSize pixels) const {
     return {px(twips(pixels.width())), px(twips(pixels.height()))};
   }
@@ -73,7 +68,6 @@ class Scale {
   double factor_ = 1.0;
 };
 
-// A place and size in twips, as the rules give them.
 inline QRect twipsRect(int left, int top, int width, int height) {
   return {left, top, width, height};
 }
