@@ -265,7 +265,11 @@ void drawTitleName(QPainter& p, QSize size, const QString& capitals) {
 QRect letteringArea(std::string_view picture) {
   // Both start and end on a row where the JPEG's blocks of 16 pixels meet at 1x and 2x, where
   // they can.
-  if (picture == "board") return {0, 704, kBoardWidth, kBoardHeight - 704};
+  if (picture == "board") {
+    // From the first block row below the grid's last line (704 on the rules' board).
+    const int top = (kGridY.back() / 16 + 1) * 16;
+    return {0, top, kBoardWidth, kBoardHeight - top};
+  }
   // The title's stripes above its curve.
   if (picture == "title") return {0, 0, 397, 56};
   return {};
