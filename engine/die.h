@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The die: no random generator, but a counter stepping every millisecond while `timer2` runs,
-// computed from the screen's clock when read; the value rolled is its value at the tenth frame.
+// computed from the screen's clock when read; the value rolled is its value at the roll's last
+// frame.
 #pragma once
 
 #include <cstdint>

@@ -98,7 +98,7 @@ class ClockedBoard : public ScreenPort {
   std::int64_t clock_ = 0;
 };
 
-// The time given to a roll's ten frames and the movers after it: a whole number of the
+// The time given to a roll's frames and the movers after it: a whole number of the
 // counter's rounds, so that a player who clicks at fixed intervals meets the same face again.
 constexpr int kRollTimeMs = (kRollFrames * kRollFrameMs + 30 + kFaces - 1) / kFaces * kFaces;
 
@@ -119,7 +119,7 @@ std::array<long, 7> play(long wanted, int players, const std::function<int()>& p
     while (!board.ended && rolls + board.rolls < wanted) {
       board.advance(pause());
       game.rollClick();
-      // The animation's ten frames, then the movers' ladders and snakes.
+      // The animation's frames, then the movers' ladders and snakes.
       board.advance(kRollTimeMs);
     }
     for (std::size_t f = 1; f <= 6; ++f) faces[f] += board.faces[f];

@@ -90,7 +90,7 @@ struct Table {
 
   // Steps the counter with ticks of `timer2` until it shows `value`.
   void counterTo(int value);
-  // One whole roll of `value`: the click, ten frames, every box answered at once.
+  // One whole roll of `value`: the click, its frames, every box answered at once.
   void roll(int value);
   // The contest with these rolls in seat order, then the decision's tick.
   void contest(const std::vector<int>& rolls);

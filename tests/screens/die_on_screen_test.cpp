@@ -214,7 +214,7 @@ class DieOnScreen : public QObject {
     if (at) at->program.end();
   }
 
-  // Every roll draws its ten frames: each face is painted before the next frame replaces it,
+  // Every roll draws all its frames: each face is painted before the next frame replaces it,
   // the frames come at least 30 ms apart (two refreshes of a 60 Hz screen), and the faces run
   // on one by one, 1, 2, 3 ..., in at least nine rolls of ten. A busy machine may hold the event
   // loop, or the compositor its next frame, for longer than a frame: then nothing is painted
