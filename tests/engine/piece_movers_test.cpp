@@ -274,7 +274,7 @@ TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
   t.contest({5, 3});
   std::vector<std::string> parkedUnder;
   t.board.onMessage = [&](const std::string& text) {
-    std::string now = text.substr(0, 12) + ":";
+    std::string now = text + ":";
     for (Timer timer : {Timer::redMover, Timer::rollFrames}) {
       if (parked(t, timer)) now += " " + FakeBoard::name(timer);
     }
@@ -284,8 +284,10 @@ TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
   t.tickAll();
   t.roll(2);  // to the ladder's foot
   t.game.moverTick(Colour::red);
-  EXPECT_EQ(parkedUnder, (std::vector<std::string>{"Red rolled t: redm", "You got a 2: redm rollit",
-                                                   "Yeah!You've : redm"}));
+  EXPECT_EQ(parkedUnder,
+            (std::vector<std::string>{std::string(boxes::kRolled[0].text) + ": redm",
+                                      std::string(boxes::kGot[1].text) + ": redm rollit",
+                                      std::string(boxes::kLadder.text) + ": redm"}));
   EXPECT_TRUE(parked(t, Timer::redMover));  // on 31, nothing more to do
   EXPECT_FALSE(parked(t, Timer::rollFrames));
 }
