@@ -20,6 +20,7 @@ namespace snl {
 inline constexpr std::string_view kBoxTitle =
     //: The title of every box on the board: the game's name, as the windows' captions have it.
     SNL_TRANSLATABLE("Game", "Snakes And Ladders");
+
 namespace testing {
 struct GameAccess;
 }
@@ -50,7 +51,7 @@ class Game {
   [[nodiscard]] bool ended() const { return ended_; }
   [[nodiscard]] bool over() const { return won_ || ended_; }
   [[nodiscard]] bool enabled(Button button) const { return enabled_[index(button)]; }
-  // Whether the start-order decision is due: the contest's last roll is in, `timcheck` not done.
+  // Whether the start-order decision is due: the contest's last roll is in, the check not done.
   [[nodiscard]] bool decisionPending() const;
   // A place holds a ladder, snake, goal or overshoot that its mover has not yet applied.
   [[nodiscard]] bool moveUnresolved() const;

@@ -22,6 +22,13 @@ inline constexpr int kTwipsPerPixel = 15;
 
 inline constexpr Point kBoardPicture{1320, -120};
 
+// Beside the board: where each piece waits before its first move (red, blue, yellow, green),
+// and the die's six faces, each picture placed where it is shown.
+inline constexpr std::array<Point, 4> kPieceStarts{
+    {{360, 2160}, {360, 2880}, {360, 3600}, {360, 4320}}};
+inline constexpr std::array<Point, 6> kDieFaces{
+    {{11280, 2640}, {11280, 2760}, {11280, 2640}, {11280, 2640}, {11160, 3000}, {11040, 2760}}};
+
 // The board picture in its own pixels: its size, its grid lines left to right and top to
 // bottom (the rows are not evenly spaced), and the band under the grid that carries the name.
 // The anchors below stand inside the grid's squares; the tests of the art check that they do.

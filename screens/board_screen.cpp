@@ -16,29 +16,17 @@
 namespace snl::screens {
 namespace {
 
-struct PieceLook {
-  const char* name;
-  const char* picture;
-  Point start;
-};
-constexpr PieceLook kPieces[] = {{"redP", "redP", {360, 2160}},
-                                 {"blueP", "blueP", {360, 2880}},
-                                 {"yelP", "yelP", {360, 3600}},
-                                 {"greP", "greP", {360, 4320}}};
+// The pieces' and the die faces' object names, which are also their pictures' names; their
+// places are the geometry's.
+constexpr std::array<const char*, 4> kPieceNames{"redP", "blueP", "yelP", "greP"};
 static_assert([] {
-  for (std::size_t i = 0; i < std::size(kPieces); ++i) {
-    if (pieceName(static_cast<Piece>(i)) != kPieces[i].name) return false;
+  for (std::size_t i = 0; i < kPieceNames.size(); ++i) {
+    if (pieceName(static_cast<Piece>(i)) != kPieceNames[i]) return false;
   }
   return true;
 }());
-
-struct FaceLook {
-  const char* name;
-  Point place;
-};
-constexpr FaceLook kFaces[] = {{"dice1", {11280, 2640}}, {"dice2", {11280, 2760}},
-                               {"dice3", {11280, 2640}}, {"dice4", {11280, 2640}},
-                               {"dice5", {11160, 3000}}, {"dice6", {11040, 2760}}};
+constexpr std::array<const char*, 6> kFaceNames{"dice1", "dice2", "dice3",
+                                                "dice4", "dice5", "dice6"};
 
 QPushButton* makeButton(GameWindow& window, const char* name, const QString& caption, int top,
                         const QString& description) {
@@ -75,16 +63,16 @@ BoardScreen::BoardScreen(Program& program, int players)
   pl_->setPalette(yellow);
 
   for (std::size_t i = 0; i < faces_.size(); ++i) {
-    faces_[i] = makePicture(area, kFaces[i].name, kFaces[i].name, kFaces[i].place.left,
-                            kFaces[i].place.top);
+    faces_[i] = makePicture(area, kFaceNames[i], kFaceNames[i], geometry::kDieFaces[i].left,
+                            geometry::kDieFaces[i].top);
     faces_[i]->setAccessibleName(texts::kDie.shown());
     faces_[i]->setAccessibleDescription(texts::kDieShowing.shown().arg(i + 1));
     faces_[i]->hide();
   }
   // The pieces stand above the board picture.
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    pieces_[i] = makePicture(area, kPieces[i].name, kPieces[i].picture, kPieces[i].start.left,
-                             kPieces[i].start.top);
+    pieces_[i] = makePicture(area, kPieceNames[i], kPieceNames[i], geometry::kPieceStarts[i].left,
+                             geometry::kPieceStarts[i].top);
     pieces_[i]->setAccessibleName(texts::kPieces[i].shown());
     pieces_[i]->raise();
   }
