@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include "game_state.h"
@@ -224,9 +225,13 @@ class Keyboard : public QObject {
       });
     };
 
+    // Keys at uneven moments, as a player's: steady ones can fall on one beat of the die's
+    // counter and roll one value again and again.
+    QRandomGenerator hand(31);
     QTimer player;
     player.setInterval(3);
     connect(&player, &QTimer::timeout, this, [&] {
+      player.setInterval(static_cast<int>(hand.bounded(1, 8)));
       if (program.ended() || keyOnItsWay) return;
       if (QWidget* box = activeBox()) {
         // One Enter per box, once it is recorded; a box that stays open after it is a fault.

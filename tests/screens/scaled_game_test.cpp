@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <random>
 
 #include "board_art.h"
 #include "board_geometry.h"
@@ -148,6 +149,7 @@ class ScaledGame : public QObject {
     beg->click();
     int moves = 0;
     int jumps = 0;
+    std::mt19937 player(4);
     for (int clicks = 0; !at.program.ended() && clicks < 20000; ++clicks) {
       QVERIFY(waitFor([&] {
         return at.program.ended() ||
@@ -156,6 +158,9 @@ class ScaledGame : public QObject {
       if (at.program.ended()) break;
       const QStringList problems = piecesProblems(board);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      // A player clicks a moment later each time, not on the beat of the last roll: a robot's
+      // steady clicks can roll the same value again and again, and bounce off the goal forever.
+      QTest::qWait(std::uniform_int_distribution<int>(0, 40)(player));
       const std::size_t before = answerer.seen.size();
       roll->click();
       if (answerer.seen.size() > before) {

@@ -4,6 +4,8 @@
 
 // Whole games from the intro to the win, played on the real buttons inside the program's own
 // event loop, with every box answered; the messages are checked against the game's rules.
+#include <QRandomGenerator>
+
 #include "die.h"
 #include "harness.h"
 #include "piece_movers.h"
@@ -126,10 +128,16 @@ class WholeGame : public QObject {
     Answerer answerer;
     screens::Program program;
 
-    // A player at the mouse: presses whatever the screen offers once no box is open.
+    // A player at the mouse: presses whatever the screen offers once no box is open, at uneven
+    // moments: steady presses can fall on one beat of the die's counter, roll one value again
+    // and again and bounce off the goal for ever.
+    QRandomGenerator hand(static_cast<quint32>(players));
     QTimer player;
     player.setInterval(3);
-    connect(&player, &QTimer::timeout, this, [&] { pressWhatTheScreenOffers(program, players); });
+    connect(&player, &QTimer::timeout, this, [&] {
+      player.setInterval(static_cast<int>(hand.bounded(1, 8)));
+      pressWhatTheScreenOffers(program, players);
+    });
     const std::optional<int> status = runToTheEnd(program, player);
 
     QVERIFY2(status.has_value(), "the game did not end in time");
