@@ -88,7 +88,7 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
 
  protected:
-  // Exit stops every timer first, so the farewell is the last thing the game shows.
+  // Exit stops the board's timers first, so that nothing of the game comes over the farewell.
   virtual void onCommand();
   // The title bar's close does what the command does.
   void closeEvent(QCloseEvent* event) override;
