@@ -272,8 +272,8 @@ class TimedBoard : public ScreenPort {
         game_->click(input == Input::beg ? Button::letsStart : Button::roll);
         return false;
       case Input::exit:
-        // The menu takes no key while a box is open. Exit stops every timer, says farewell and
-        // ends the program; the game is not told.
+        // The menu takes no key while a box is open. Exit stops the board's timers, says farewell
+        // and ends the program; the game is not told.
         if (!closed_.empty()) return false;
         note("exit");
         stopEverything();
