@@ -14,15 +14,14 @@ namespace snl {
 namespace {
 
 constexpr std::array<Seat, 4> kSeats{{
-    {Colour::red, "red", "red", &GameState::redplace, &GameState::redstart, Piece::red,
-     Timer::redMover,
+    {Colour::red, "red", &GameState::redplace, &GameState::redstart, Piece::red, Timer::redMover,
      //: A box as Red's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Red rolled the die"),
      //: A box when Red's piece reaches square 100, before the closing box. A screen reader says the
      //: box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Red has won this game!Congratulations!")},
-    {Colour::blue, "blue", "blue", &GameState::blueplace, &GameState::bluestart, Piece::blue,
+    {Colour::blue, "blue", &GameState::blueplace, &GameState::bluestart, Piece::blue,
      Timer::blueMover,
      //: A box as Blue's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
@@ -30,7 +29,7 @@ constexpr std::array<Seat, 4> kSeats{{
      //: A box when Blue's piece reaches square 100, before the closing box. A screen reader says
      //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Blue has won this game!Congratulations!")},
-    {Colour::yellow, "yellow", "yel", &GameState::yelplace, &GameState::yelstart, Piece::yellow,
+    {Colour::yellow, "yellow", &GameState::yelplace, &GameState::yelstart, Piece::yellow,
      Timer::yellowMover,
      //: A box as Yellow's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.
@@ -38,7 +37,7 @@ constexpr std::array<Seat, 4> kSeats{{
      //: A box when Yellow's piece reaches square 100, before the closing box. A screen reader says
      //: the box's title, "alert", then this text once.
      SNL_TRANSLATABLE("Game", "Yeah!Yellow has won this game!Congratulations!")},
-    {Colour::green, "green", "gre", &GameState::greplace, &GameState::grestart, Piece::green,
+    {Colour::green, "green", &GameState::greplace, &GameState::grestart, Piece::green,
      Timer::greenMover,
      //: A box as Green's roll begins: OK starts the die rolling. A screen reader says the box's
      //: title, "alert", then this text once.

@@ -23,7 +23,6 @@ struct GameState;
 struct Seat {
   Colour colour;
   std::string_view text;  // the stored colour text
-  std::string_view stem;  // name stem: red, blue, yel, gre
   int GameState::*place;
   int GameState::*start;
   Piece piece;
