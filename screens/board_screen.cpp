@@ -16,15 +16,7 @@
 namespace snl::screens {
 namespace {
 
-// The pieces' and the die faces' object names, which are also their pictures' names; their
-// places are the geometry's.
-constexpr std::array<const char*, 4> kPieceNames{"redP", "blueP", "yelP", "greP"};
-static_assert([] {
-  for (std::size_t i = 0; i < kPieceNames.size(); ++i) {
-    if (pieceName(static_cast<Piece>(i)) != kPieceNames[i]) return false;
-  }
-  return true;
-}());
+// The die faces' object names, also their pictures' names; their places are the geometry's.
 constexpr std::array<const char*, 6> kFaceNames{"dice1", "dice2", "dice3",
                                                 "dice4", "dice5", "dice6"};
 
@@ -71,7 +63,9 @@ BoardScreen::BoardScreen(Program& program, int players)
   }
   // The pieces stand above the board picture.
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    pieces_[i] = makePicture(area, kPieceNames[i], kPieceNames[i], geometry::kPieceStarts[i].left,
+    // A piece's object name, the rules' name, is also its picture's.
+    const std::string_view name = pieceName(static_cast<Piece>(i));
+    pieces_[i] = makePicture(area, name.data(), name, geometry::kPieceStarts[i].left,
                              geometry::kPieceStarts[i].top);
     pieces_[i]->setAccessibleName(texts::kPieces[i].shown());
     pieces_[i]->raise();
