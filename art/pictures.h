@@ -19,7 +19,7 @@ struct Picture {
   int height;
 };
 
-inline constexpr std::array<Picture, 14> kPictures{{
+inline constexpr auto kPictures = std::to_array<Picture>({
     {"board", geometry::kBoardWidth, geometry::kBoardHeight},
     {"dice1", 224, 197},
     {"dice2", 223, 189},
@@ -34,7 +34,7 @@ inline constexpr std::array<Picture, 14> kPictures{{
     {"title", 397, 199},
     {"logo_small", 320, 240},
     {"logo_large", 860, 595},
-}};
+});
 
 // The application icon, as drawn and as a 256 px raster.
 inline constexpr std::string_view kIconSvgResource = ":/art/icon.svg";

@@ -49,7 +49,7 @@ void Game::rollClick() {
   if (!clickable(Button::roll) || decisionPending() || moveUnresolved()) return;
   eventBegins();
   if (const Seat* seat = seatOf(state_.selected)) {
-    if (!message(seat->rolledMessage)) return;
+    if (!message(seat->rolledMessage, {.kind = BoxKind::rollStart})) return;
   }
   // The frames count from the moment the roll begins, before the button is drawn disabled.
   start(Timer::rollFrames);
@@ -70,7 +70,7 @@ void Game::rollFrameTick() {
 
   state_.framesShown = 0;
   stop(Timer::dieCounter);
-  if (!message(endOfRollMessage(state_.dice))) return;
+  if (!message(endOfRollMessage(state_.dice), {.kind = BoxKind::rollValue})) return;
   afterRoll();
   stop(Timer::rollFrames);
   enable(Button::roll, true);

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The die: no random generator, but a counter stepping every millisecond while `timer2` runs,
-// computed from the screen's clock when read; the value rolled is its value at the roll's last
-// frame.
+// The die: no random generator, but a counter stepping every millisecond while the die counter
+// runs, computed from the screen's clock when read; the value rolled is its value at the roll's
+// last frame.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ constexpr int nextDieValue(int dice) {
   return dice >= kFaces ? 1 : dice + 1;
 }
 
-// The counter's value after `steps` more steps (one per millisecond that `timer2` runs).
+// The counter's value after `steps` more steps (one per millisecond that the die counter runs).
 constexpr int advanceDie(int dice, std::int64_t steps) {
   if (steps <= 0) return dice;
   const std::int64_t after = (nextDieValue(dice) - 1 + (steps - 1) % kFaces) % kFaces;

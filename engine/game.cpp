@@ -26,7 +26,7 @@ const Seat* moverSeat(Timer timer) {
 
 }  // namespace
 
-// The board screen starts `timer2` with the board, right after the game: the counter counts
+// The board screen starts the die counter with the board, right after the game: the counter counts
 // from here. Nothing has moved yet, so the movers and the counter's timer are parked at once.
 Game::Game(ScreenPort& port, int players)
     : port_(port), eventTime_(port.now()), counterSince_(eventTime_) {
@@ -159,16 +159,21 @@ void Game::click(Button button) {
   }
 }
 
-bool Game::message(std::string_view text) {
+bool Game::message(std::string_view text, const BoxSubject& about) {
   if (ended_) return false;
   ++openMessages_;
   // The handlers that wait on this box drop their timers' ticks until it closes.
   rescheduleAll();
-  port_.showMessage(text, kBoxTitle);
+  port_.showMessage(text, kBoxTitle, about);
   // Time went on while the box was open: what follows it is a new moment of the game.
   eventBegins();
   --openMessages_;
   return !ended_;
+}
+
+void Game::passTurn(Colour colour) {
+  if (colour != Colour::none) state_.selected = colour;
+  if (!ended_) port_.turnPassed(colour);
 }
 
 void Game::start(Timer timer) {

@@ -87,17 +87,19 @@ class Game {
   void rescheduleAll();
   void placeChanged(const Seat& seat);
   // Reads the clock once per handler and after each box: time passes inside a handler (drawing),
-  // but the counter and starting or stopping `timer2` all go by this one time.
+  // but the counter and starting or stopping the die counter all go by this one time.
   void eventBegins();
   void syncCounter();
-  // The state was changed from outside (tests): every mover and timstr looks again.
+  // The state was changed from outside (tests): every mover and the absent hider look again.
   void lookAgain();
   void afterRoll();
   void placeOn(Piece piece, int square);
 
   // The screen, seen through the end of the program: after `endProgram` nothing reaches it.
   // `message` returns false when the program ended while the box was open.
-  bool message(std::string_view text);
+  bool message(std::string_view text, const BoxSubject& about);
+  // Gives the roll to a colour (none while the contest's order is decided) and tells the screen.
+  void passTurn(Colour colour);
   void start(Timer timer);
   void stop(Timer timer);
   void enable(Button button, bool on);

@@ -15,9 +15,6 @@
 
 namespace snl {
 
-// `none` is the empty text, or any text that is not one of the four colour texts.
-enum class Colour { none, red, blue, yellow, green };
-
 struct GameState;
 
 struct Seat {

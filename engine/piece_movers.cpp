@@ -17,6 +17,10 @@ void Game::moverTick(Colour colour) {
 
   int& place = state_.*seat->place;
   const Effect effect = lookup(place);
+  const auto about = [&](BoxKind kind) {
+    return BoxSubject{
+        .kind = kind, .aboutAPiece = true, .piece = seat->piece, .from = place, .to = effect.to};
+  };
   switch (effect.kind) {
     case Square::none:
       return;
@@ -26,7 +30,10 @@ void Game::moverTick(Colour colour) {
     case Square::ladder:
     case Square::snake:
       // The message shows while the piece still stands where it was before the roll.
-      if (!message(effect.message)) return;
+      if (!message(effect.message,
+                   about(effect.kind == Square::ladder ? BoxKind::ladder : BoxKind::snake))) {
+        return;
+      }
       place = effect.to;
       placeOn(seat->piece, effect.to);
       return;
@@ -34,19 +41,20 @@ void Game::moverTick(Colour colour) {
       // The game is over: no other handler may move, roll or speak from here on.
       won_ = true;
       placeOn(seat->piece, kGoal);
-      if (!message(seat->winMessage)) return;
-      if (!message(kClosingMessage)) return;
+      if (!message(seat->winMessage, about(BoxKind::win))) return;
+      if (!message(kClosingMessage, about(BoxKind::closing))) return;
       endProgram();
       return;
     case Square::overshoot:
       if (place <= 102) {
-        if (!message(effect.message)) return;
+        if (!message(effect.message, about(BoxKind::overshoot))) return;
         placeOn(seat->piece, effect.to);
         place = effect.to;
       } else {
+        const BoxSubject overshot = about(BoxKind::overshoot);
         placeOn(seat->piece, effect.to);
         place = effect.to;
-        message(effect.message);
+        message(effect.message, overshot);
       }
       return;
   }

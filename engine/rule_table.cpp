@@ -10,7 +10,7 @@
 namespace snl {
 namespace {
 
-constexpr std::array<RuleEntry, 16> kEntries{{
+constexpr auto kEntries = std::to_array<RuleEntry>({
     {14, 31, Square::ladder},
     {20, 39, Square::ladder},
     {37, 45, Square::ladder},
@@ -27,7 +27,7 @@ constexpr std::array<RuleEntry, 16> kEntries{{
     {103, 97, Square::overshoot},
     {104, 96, Square::overshoot},
     {105, 95, Square::overshoot},
-}};
+});
 
 std::string_view messageFor(Square kind) {
   switch (kind) {

@@ -49,7 +49,7 @@ struct Field {
   int GameState::*number = nullptr;
   Colour GameState::*colour = nullptr;
 };
-inline constexpr std::array<Field, 17> kFields{{
+inline constexpr auto kFields = std::to_array<Field>({
     {"pl", &GameState::players},
     {"phase", &GameState::phase},
     {"selected", nullptr, &GameState::selected},
@@ -67,6 +67,6 @@ inline constexpr std::array<Field, 17> kFields{{
     {"fort", nullptr, &GameState::fourth},
     {"scnds", &GameState::framesShown},
     {"dice", &GameState::dice},
-}};
+});
 
 }  // namespace snl

@@ -40,12 +40,44 @@ enum class Button { letsStart, roll };
 
 enum class Piece { red, blue, yellow, green };
 
+// `none` is the empty text, or any text that is not one of the four colour texts.
+enum class Colour { none, red, blue, yellow, green };
+
+// What a box tells: the contest's start or a tie in it, a roll's start or its value, or a rule
+// that moves a piece (ladder, snake, overshoot) or ends the game (win, closing).
+enum class BoxKind {
+  contestStart,
+  tie,
+  rollStart,
+  rollValue,
+  ladder,
+  snake,
+  overshoot,
+  win,
+  closing
+};
+
+struct BoxSubject {
+  BoxKind kind = BoxKind::contestStart;
+  // A rule's box is about a piece: the one it moves, or the winner.
+  bool aboutAPiece = false;
+  Piece piece = Piece::red;
+  int from = 0;  // its place before the rule: 1 to 105
+  int to = 0;    // the square the rule sends it to
+  friend bool operator==(const BoxSubject&, const BoxSubject&) = default;
+};
+
 class ScreenPort {
  public:
   virtual ~ScreenPort() = default;
 
-  // A modal box with the text and the title, an OK button and no icon; returns on OK.
-  virtual void showMessage(std::string_view text, std::string_view title) = 0;
+  // A modal box with the text and the title, an OK button and no icon; returns on OK. `about`
+  // says what it tells, so the screen can keep the piece in view and tell its move.
+  virtual void showMessage(std::string_view text, std::string_view title,
+                           const BoxSubject& about) = 0;
+
+  // The colour whose roll is next; none while the contest's order is being decided.
+  virtual void turnPassed(Colour colour) = 0;
 
   virtual void startTimer(Timer timer) = 0;
   virtual void stopTimer(Timer timer) = 0;
@@ -56,8 +88,8 @@ class ScreenPort {
   virtual void parkTimer(Timer timer) = 0;
   virtual void wakeTimer(Timer timer) = 0;
 
-  // Monotonic milliseconds; the die's counter steps on it while `timer2` runs. A screen that
-  // delivers `timer2`'s ticks instead (the rules' own timing) keeps this clock still.
+  // Monotonic milliseconds; the die's counter steps on it while its timer runs. A screen
+  // that delivers the counter's ticks instead (the rules' own timing) keeps this clock still.
   [[nodiscard]] virtual std::int64_t now() const = 0;
 
   virtual void setEnabled(Button button, bool enabled) = 0;

@@ -38,11 +38,12 @@ void Game::startOrderTick() {
       state_.selected = state_.first;
     } else {
       state_.phase = 1;
-      if (!message(kTieMessage)) return;
+      if (!message(kTieMessage, {.kind = BoxKind::tie})) return;
       state_.selected = Colour::red;
     }
   }
   stop(Timer::startOrderCheck);
+  passTurn(state_.selected);
 }
 
 }  // namespace snl

@@ -21,8 +21,8 @@ void Game::letsStartClick() {
   if (!clickable(Button::letsStart)) return;
   eventBegins();
   state_.phase = 1;
-  if (!message(kStartMessage)) return;
-  state_.selected = Colour::red;
+  if (!message(kStartMessage, {.kind = BoxKind::contestStart})) return;
+  passTurn(Colour::red);
   enable(Button::letsStart, false);
   enable(Button::roll, true);
 }
@@ -35,15 +35,16 @@ void Game::afterRoll() {
     state_.*seat->start = state_.dice;
     const auto next = static_cast<std::size_t>(seat - seats().data()) + 1;
     if (next < static_cast<std::size_t>(state_.players)) {
-      state_.selected = seats()[next].colour;
+      passTurn(seats()[next].colour);
     } else {
       state_.phase = 2;
       start(Timer::startOrderCheck);
+      passTurn(Colour::none);
     }
   } else if (state_.phase == 2) {
     state_.*seat->place += state_.dice;
     placeChanged(*seat);
-    state_.selected = nextInOrder(state_, seat->colour);
+    passTurn(nextInOrder(state_, seat->colour));
   }
 }
 

@@ -59,34 +59,23 @@ void BoardScreen::keepFocusOnAButton() {
 }
 
 void BoardScreen::pieceMoved(Piece p, int square) {
-  const auto i = static_cast<std::size_t>(p);
   // A mover may draw its piece again where it stands.
-  if (!retell_[i] && describedSquares_[i] == square) return;
+  if (describedSquares_[static_cast<std::size_t>(p)] == square) return;
+  moveTold(p, square);
+}
+
+void BoardScreen::moveTold(Piece p, int square) {
+  const auto i = static_cast<std::size_t>(p);
   describedSquares_[i] = square;
-  retell_[i] = false;
   describe(pieces_[i], squareDescription(square));
   lastMove_ = texts::kMovedTo[i].shown().arg(square);
   describeTurn();
 }
 
-void BoardScreen::messageShown() {
-  // The message shows before the piece is put on its square, which may be the one it came from
-  // (a snake from 73 to 70 after a 3 from 70): that move is told all the same.
-  for (const Seat& seat : seats()) {
-    const Square kind = lookup(game_->state().*seat.place).kind;
-    if (kind == Square::ladder || kind == Square::snake || kind == Square::overshoot) {
-      retell_[static_cast<std::size_t>(seat.piece)] = true;
-    }
-  }
-}
-
 void BoardScreen::describeTurn() {
-  const GameState& state = game_->state();
-  const Seat* seat = seatOf(state.selected);
+  const Seat* seat = seatOf(turn_);
   QString turn = texts::kRollTheDieDescription.shown();
-  if (seat != nullptr && state.seated(seat->colour) && !game_->decisionPending()) {
-    turn = texts::kRollFor[static_cast<std::size_t>(seat->piece)].shown();
-  }
+  if (seat != nullptr) turn = texts::kRollFor[static_cast<std::size_t>(seat->piece)].shown();
   describe(roll_, lastMove_.isEmpty() ? turn : lastMove_ + QLatin1Char(' ') + turn);
 }
 

@@ -97,9 +97,7 @@ BoardScreen::BoardScreen(Program& program, int players)
       // After a late frame the next is due a whole frame from now.
       if (program_.ended()) return;
       if (which == Timer::rollFrames) raw->start();
-      ticking_.push_back(which);
       game_->tick(which);
-      ticking_.pop_back();
     });
     timers_[static_cast<std::size_t>(i)] = std::move(timer);
   }
@@ -138,12 +136,11 @@ std::vector<QRect> BoardScreen::keptClearOfBoxes() const {
   QRect die;
   for (const QLabel* face : faces_) die |= face->geometry();
   std::vector<QRect> keep{onScreen(die)};
-  if (ticking_.empty()) return keep;
-  for (const Seat& seat : seats()) {
-    if (seat.mover != ticking_.back()) continue;
-    keep.push_back(onScreen(piece(seat.piece)->geometry()));
-    const int place = game_->state().*seat.place;
-    if (place >= 1 && place <= kGoal) keep.push_back(onScreen(squareOnScreen(place)));
+  if (openBoxes_.empty() || !openBoxes_.back().aboutAPiece) return keep;
+  const BoxSubject& about = openBoxes_.back();
+  keep.push_back(onScreen(piece(about.piece)->geometry()));
+  for (const int square : {about.from, about.to}) {
+    if (square >= 1 && square <= kGoal) keep.push_back(onScreen(squareOnScreen(square)));
   }
   return keep;
 }
@@ -157,9 +154,20 @@ QRect BoardScreen::squareOnScreen(int square) const {
   return {anchor.topLeft(), largest};
 }
 
-void BoardScreen::Port::showMessage(std::string_view text, std::string_view title) {
+void BoardScreen::Port::showMessage(std::string_view text, std::string_view title,
+                                    const BoxSubject& about) {
+  screen_.openBoxes_.push_back(about);
   screens::showMessage(&screen_, shownGameText(text), QMessageBox::NoIcon, shownGameText(title));
-  screen_.messageShown();
+  screen_.openBoxes_.pop_back();
+  if (about.kind == BoxKind::ladder || about.kind == BoxKind::snake ||
+      about.kind == BoxKind::overshoot) {
+    screen_.moveTold(about.piece, about.to);
+  }
+}
+
+void BoardScreen::Port::turnPassed(Colour colour) {
+  screen_.turn_ = colour;
+  screen_.describeTurn();
 }
 
 void BoardScreen::Port::startTimer(Timer t) {
@@ -171,8 +179,6 @@ void BoardScreen::Port::startTimer(Timer t) {
 void BoardScreen::Port::stopTimer(Timer t) {
   screen_.running_[static_cast<std::size_t>(t)] = false;
   screen_.applyTimer(t, false);
-  // The start-order decision passes the turn as it stops its timer.
-  screen_.describeTurn();
 }
 
 bool BoardScreen::Port::timerRunning(Timer t) const {

@@ -35,14 +35,16 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
 
   void stopTimers() override;
 
-  // The die, and while a mover shows a box, the piece's square and the one it is going to.
+  // The die, and while a box about a piece is open, the piece and the squares of its move.
   [[nodiscard]] std::vector<QRect> keptClearOfBoxes() const override;
 
  private:
   class Port final : public ScreenPort {
    public:
     explicit Port(BoardScreen& screen) : screen_(screen) {}
-    void showMessage(std::string_view text, std::string_view title) override;
+    void showMessage(std::string_view text, std::string_view title,
+                     const BoxSubject& about) override;
+    void turnPassed(Colour colour) override;
     void startTimer(Timer timer) override;
     void stopTimer(Timer timer) override;
     [[nodiscard]] bool timerRunning(Timer timer) const override;
@@ -65,7 +67,9 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
   void pieceMoved(Piece p, int square);
-  void messageShown();
+  // A ladder, snake or overshoot box has been read: its move is told even when the piece ends on
+  // the square it was drawn on (a snake from 73 to 70 after a 3 from 70).
+  void moveTold(Piece p, int square);
   void describeTurn();
 
   [[nodiscard]] QTimer& timer(Timer t) const { return *timers_[static_cast<std::size_t>(t)]; }
@@ -83,15 +87,14 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   std::array<std::unique_ptr<QTimer>, kTimerCount> timers_;
   std::array<bool, kTimerCount> running_{};
   std::array<bool, kTimerCount> parked_{};
-  // Innermost last: a box opened by a tick belongs to it.
-  std::vector<Timer> ticking_;
+  // What the open boxes tell, innermost last (a box opens while another waits).
+  std::vector<BoxSubject> openBoxes_;
+  Colour turn_ = Colour::none;
   QElapsedTimer clock_;
   std::function<void(int)> faceShown_;  // the tests' slow screen
   Port port_{*this};
   std::unique_ptr<Game> game_;
   std::array<int, 4> describedSquares_{};  // 0: at the start
-  // A ladder, snake or overshoot is told even when the piece ends on its own square.
-  std::array<bool, 4> retell_{};
   QString lastMove_;
 };
 

@@ -34,7 +34,9 @@ class ClockedBoard : public ScreenPort {
   bool ended = false;
   Game* game = nullptr;
 
-  void showMessage(std::string_view text, std::string_view /*title*/) override {
+  void turnPassed(Colour /*colour*/) override {}
+  void showMessage(std::string_view text, std::string_view /*title*/,
+                   const BoxSubject& /*about*/) override {
     if (text.starts_with(testing::boxes::kGotHead)) {
       ++faces[static_cast<std::size_t>(text.back() - '0')];
       ++rolls;

@@ -21,11 +21,13 @@ std::string FakeBoard::name(Piece p) {
   return std::string(pieceName(p));
 }
 
-void FakeBoard::showMessage(std::string_view text, std::string_view title) {
+void FakeBoard::showMessage(std::string_view text, std::string_view title,
+                            const BoxSubject& about) {
   const std::string message(text);
   note("msg:" + message);
   messages.push_back(message);
   titles.emplace_back(title);
+  subjects.push_back(about);
   if (onMessage) onMessage(message);
 }
 

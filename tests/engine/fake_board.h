@@ -23,6 +23,13 @@ namespace snl {
 inline void PrintTo(Colour colour, std::ostream* os) {
   *os << (colour == Colour::none ? std::string_view("(none)") : colourText(colour));
 }
+inline void PrintTo(const BoxSubject& about, std::ostream* os) {
+  *os << "{kind " << static_cast<int>(about.kind);
+  if (about.aboutAPiece) {
+    *os << ", piece " << static_cast<int>(about.piece) << ", " << about.from << " to " << about.to;
+  }
+  *os << "}";
+}
 }  // namespace snl
 
 namespace snl::testing {
@@ -31,7 +38,8 @@ class FakeBoard : public ScreenPort {
  public:
   FakeBoard();
 
-  void showMessage(std::string_view text, std::string_view title) override;
+  void showMessage(std::string_view text, std::string_view title, const BoxSubject& about) override;
+  void turnPassed(Colour colour) override { turns.push_back(colour); }
   void startTimer(Timer timer) override {
     running_[index(timer)] = true;
     record("start", timer);
@@ -59,6 +67,8 @@ class FakeBoard : public ScreenPort {
   bool logging = true;
   std::vector<std::string> messages;  // texts of the boxes shown
   std::vector<std::string> titles;    // and their titles
+  std::vector<BoxSubject> subjects;   // and what each was about
+  std::vector<Colour> turns;          // every colour the turn passed to, none while deciding
   std::set<int> squaresShown;         // every square a piece was shown on
   std::array<int, 4> square{};        // the square each piece is shown on; 0 at the start
   std::array<bool, 4> visible{true, true, true, true};

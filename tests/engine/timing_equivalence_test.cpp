@@ -108,7 +108,11 @@ class TimedBoard : public ScreenPort {
   }
 
   // ScreenPort
-  void showMessage(std::string_view text, std::string_view /*title*/) override { box(text); }
+  void showMessage(std::string_view text, std::string_view /*title*/,
+                   const BoxSubject& /*about*/) override {
+    box(text);
+  }
+  void turnPassed(Colour /*colour*/) override {}
   void startTimer(Timer t) override {
     running_[index(t)] = true;
     // A QTimer first ticks one interval after its start; the rules' counter steps from the time

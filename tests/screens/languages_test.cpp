@@ -412,6 +412,7 @@ class Languages : public QObject {
     state.second = Colour::blue;
     state.selected = Colour::blue;
     state.redplace = 5;
+    portOf(*board).turnPassed(Colour::blue);
     portOf(*board).showPiece(Piece::red, 5);
     QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
     QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
