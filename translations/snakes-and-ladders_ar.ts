@@ -13,23 +13,23 @@
         <source>Let&apos;s Start!</source>
         <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description &quot;Begin the contest that decides who plays first&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>لنبدأ!</translation>
+        <translation>لِنَبْدَأْ</translation>
     </message>
     <message>
         <source>Roll the Die!</source>
         <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description: &quot;Roll the die for Red&quot;, or after a move &quot;Blue is on square 31. Roll the die for Red&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>ارمِ النرد!</translation>
+        <translation>اِرْمِ النرد</translation>
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Let&apos;s Start!&quot;.</extracomment>
-        <translation>رمي النرد لتحديد مَن يلعب أولًا</translation>
+        <translation>رَمْيُ النرد لِتَحْديدِ مَن يَلْعَبُ أولًا</translation>
     </message>
     <message>
         <source>Roll the die for the player on turn</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
-        <translation>ارمِ النرد يا صاحب الدور</translation>
+        <translation>اِرْمِ النرد يا صاحب الدور</translation>
     </message>
     <message>
         <source>The board</source>
@@ -39,7 +39,7 @@
     <message>
         <source>red piece</source>
         <extracomment>Never shown: a screen reader&apos;s name for the red piece on the board. Its description follows: &quot;red piece, at the start&quot; or &quot;red piece, on square 31&quot;.</extracomment>
-        <translation>القطعة الحمراء</translation>
+        <translation>القطعة الحَمْراء</translation>
     </message>
     <message>
         <source>blue piece</source>
@@ -49,12 +49,12 @@
     <message>
         <source>yellow piece</source>
         <extracomment>Never shown: the yellow piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
-        <translation>القطعة الصفراء</translation>
+        <translation>القطعة الصَفْراء</translation>
     </message>
     <message>
         <source>green piece</source>
         <extracomment>Never shown: the green piece&apos;s name, followed by &quot;at the start&quot; or &quot;on square %1&quot;.</extracomment>
-        <translation>القطعة الخضراء</translation>
+        <translation>القطعة الخَضْراء</translation>
     </message>
     <message>
         <source>Die</source>
@@ -64,12 +64,12 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>النرد يُظهر %1</translation>
+        <translation>النرد يُظهِر %1</translation>
     </message>
     <message>
         <source>at the start</source>
         <extracomment>Never shown: a piece&apos;s description before its first move, heard after its name: &quot;red piece, at the start&quot;.</extracomment>
-        <translation>عند نقطة البداية</translation>
+        <translation>عند نُقْطَةِ البداية</translation>
     </message>
     <message>
         <source>on square %1</source>
@@ -79,22 +79,22 @@
     <message>
         <source>Roll the die for Red</source>
         <extracomment>Never shown: the description of the button &quot;Roll the Die!&quot;, heard after it when Red is on turn. After a move it follows the moved piece&apos;s square, as one description: &quot;Blue is on square 31. Roll the die for Red&quot;. Say it as an instruction to Red, the player on turn, so that it is not heard as narration of the sentence before it.</extracomment>
-        <translation>دور الأحمر، ارمِ النرد</translation>
+        <translation>دور الأحمر، اِرْمِ النرد</translation>
     </message>
     <message>
         <source>Roll the die for Blue</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Blue on turn: &quot;Red is on square 31. Roll the die for Blue&quot;. An instruction to Blue, not narration.</extracomment>
-        <translation>دور الأزرق، ارمِ النرد</translation>
+        <translation>دور الأزرق، اِرْمِ النرد</translation>
     </message>
     <message>
         <source>Roll the die for Yellow</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Yellow on turn: &quot;Blue is on square 31. Roll the die for Yellow&quot;. An instruction to Yellow, not narration.</extracomment>
-        <translation>دور الأصفر، ارمِ النرد</translation>
+        <translation>دور الأصفر، اِرْمِ النرد</translation>
     </message>
     <message>
         <source>Roll the die for Green</source>
         <extracomment>Never shown: as &quot;Roll the die for Red&quot;, with Green on turn: &quot;Yellow is on square 31. Roll the die for Green&quot;. An instruction to Green, not narration.</extracomment>
-        <translation>دور الأخضر، ارمِ النرد</translation>
+        <translation>دور الأخضر، اِرْمِ النرد</translation>
     </message>
     <message>
         <source>Red is on square %1.</source>
@@ -129,7 +129,7 @@
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>في اللوحة 100 مربع، عشرة في كل صف. المربع 1 في أسفل اليسار، ويسير كل صف عكس الصف الذي تحته، والمربع 100 في أعلى اليسار. السلالم تصعد %1. الثعابين تنزل %2. الهدف هو المربع 100. وإذا تجاوزته الرمية، عادت القطعة إلى الوراء بعدد المربعات الزائدة.</translation>
+        <translation>في اللوحة 100 مربع، عَشَرَة في كل صف. المربع 1 في أسفل اليسار، وَيَسيرُ كل صف بِعَكْسِ اتجاه الصف الذي تحته، والمربع 100 في أعلى اليسار. السَلالِمُ تَصْعَدُ %1. الثَعابينُ تَنْزِلُ %2. الهدف هو المربع 100. وَإِذا تَجاوَزَتْهُ الرَمْيَة، عادَتِ القطعة إلى الوراء بِعَدَدِ المُرَبَّعاتِ الزائِدَة.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -565,17 +565,17 @@
     <message>
         <source>Play with 2 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;2 Players&quot; (&quot;2 Players, selected radio button, Play with 2 players&quot;).</extracomment>
-        <translation>اللعب بلاعبين اثنين</translation>
+        <translation>اللعب بِلاعِبَيْنِ اثنين</translation>
     </message>
     <message>
         <source>Play with 3 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;3 Players&quot;.</extracomment>
-        <translation>اللعب بثلاثة لاعبين</translation>
+        <translation>اللعب بِثَلاثَةِ لاعبين</translation>
     </message>
     <message>
         <source>Play with 4 players</source>
         <extracomment>Never shown: a screen reader says it after the choice &quot;4 Players&quot;.</extracomment>
-        <translation>اللعب بأربعة لاعبين</translation>
+        <translation>اللعب بِأَرْبَعَةِ لاعبين</translation>
     </message>
     <message>
         <source>Start the game with the chosen players</source>
@@ -676,7 +676,7 @@
     <message>
         <source>Starts the game and asks for the number of players</source>
         <extracomment>Never shown: a screen reader says it after the title screen&apos;s button &quot;Click Here to play Vorn&quot;. Written for the ear: no colon or semicolon, which a screen reader reads out as a word.</extracomment>
-        <translation>يبدأ اللعبة ويسأل عن عدد اللاعبين</translation>
+        <translation>يَبْدَأُ اللعبة وَيَسْأَلُ عن عدد اللاعبين</translation>
     </message>
 </context>
 </TS>

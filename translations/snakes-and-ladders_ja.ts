@@ -19,7 +19,7 @@
         <source>Roll the Die!</source>
         <extracomment>A button on the board screen. A screen reader says it, &quot;push button&quot;, then its description: &quot;Roll the die for Red&quot;, or after a move &quot;Blue is on square 31. Roll the die for Red&quot;.</extracomment>
         <translatorcomment>Shown in a push button of 57 x 33 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>振る！</translation>
+        <translation>ふる！</translation>
     </message>
     <message>
         <source>Begin the contest that decides who plays first</source>
@@ -29,7 +29,7 @@
     <message>
         <source>Roll the die for the player on turn</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Roll the Die!&quot; while no colour is on turn. An instruction to whoever plays now, like &quot;Roll the die for Red&quot;.</extracomment>
-        <translation>ばんの ひと、サイコロを ふってね</translation>
+        <translation>いまの ばんの ひと、サイコロを ふってね</translation>
     </message>
     <message>
         <source>The board</source>
@@ -124,12 +124,12 @@
     <message>
         <source>%1 players</source>
         <extracomment>Never shown: what a screen reader says for the number drawn beside &quot;Players:&quot;. %1 is the number of players, 2, 3 or 4 (never 1 or 5 and more). Written for the ear: no colon.</extracomment>
-        <translation>にんずう %1</translation>
+        <translation>にんずう、%1</translation>
     </message>
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>ゲームばんに ひゃくマスが、10マスずつ 10だんに ならんで います。1マスめが ひだりした、ひゃくマスめが ひだりうえで、だんごとに すすむ むきが ぎゃくに なります。はしごで %1 のぼれます。ヘビに かまれると %2 さがります。ひゃくマスめが ゴールです。ゴールを こえる めが でたら、こえた ぶんだけ もどります。</translation>
+        <translation>ゲームばんに ひゃくマスが、じゅうマスずつ じゅうだんに ならんで います。いちマスめが ひだりした、ひゃくマスめが ひだりうえで、だんが かわるたびに すすむ むきが ぎゃくに なります。はしごで %1 のぼれます。ヘビに かまれると %2 さがります。ひゃくマスめが ゴールです。ゴールを こえる めが でたら、こえた ぶんだけ もどります。</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -337,7 +337,7 @@
     <message>
         <source>no X server at %1 lets us in</source>
         <extracomment>%1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
-        <translation>%1 の X サーバーが接続を受け付けません</translation>
+        <translation>X サーバー %1 に接続できません</translation>
     </message>
     <message>
         <source>WAYLAND_DISPLAY is not set</source>
@@ -375,7 +375,7 @@
     <message>
         <source>Yellow rolled the die</source>
         <extracomment>A box as Yellow&apos;s roll begins: OK starts the die rolling. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>黄がサイコロを振ります。</translation>
+        <translation>黄色がサイコロを振ります。</translation>
     </message>
     <message>
         <source>Green rolled the die</source>
@@ -425,7 +425,7 @@
     <message>
         <source>Yeah!You&apos;ve found a ladder!</source>
         <extracomment>A box when a piece lands at a ladder&apos;s foot, before it climbs to the top. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>やった！はしごを見つけました！</translation>
+        <translation>やった！はしごをのぼります！</translation>
     </message>
     <message>
         <source>Too bad,a snake&apos;s just bitten you!</source>
@@ -450,7 +450,7 @@
     <message>
         <source>Yeah!Yellow has won this game!Congratulations!</source>
         <extracomment>A box when Yellow&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>やった！黄の勝ちです！おめでとう！</translation>
+        <translation>やった！黄色の勝ちです！おめでとう！</translation>
     </message>
     <message>
         <source>Yeah!Green has won this game!Congratulations!</source>

@@ -498,7 +498,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
-        <translation>OK</translation>
+        <translation>Oké</translation>
     </message>
 </context>
 <context>

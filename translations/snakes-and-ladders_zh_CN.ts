@@ -7,7 +7,7 @@
         <source>Players:</source>
         <extracomment>The label above the number of players on the board screen. A screen reader hears the number as &quot;2 players&quot;.</extracomment>
         <translatorcomment>Shown in a label of 41 x 17 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>玩家：</translation>
+        <translation>人数：</translation>
     </message>
     <message>
         <source>Let&apos;s Start!</source>
@@ -64,7 +64,7 @@
     <message>
         <source>die showing %1</source>
         <extracomment>Never shown: the die picture&apos;s description. %1 is the face shown, 1 to 6.</extracomment>
-        <translation>骰子点数为 %1</translation>
+        <translation>点数是 %1</translation>
     </message>
     <message>
         <source>at the start</source>
@@ -129,12 +129,12 @@
     <message>
         <source>The board has 100 squares in rows of ten. Square 1 is at the bottom left, each row runs the other way from the one below, and square 100 is at the top left. The ladders go %1. The snakes go %2. The goal is square 100. A roll past it sends the piece back as many squares as it went past.</source>
         <extracomment>Never shown: the board picture&apos;s description, heard after its name &quot;The board&quot;. %1 lists the ladders, %2 the snakes, each item &quot;from %1 to %2&quot; joined with &quot;, &quot;: &quot;The ladders go from 14 to 31, from 20 to 39&quot;. Written for the ear: full stops and commas only, no colon or semicolon, which a screen reader reads out as words.</extracomment>
-        <translation>棋盘共有 100 格，每行十格。第 1 格在左下角，每一行的走向都与下面一行相反，第 100 格在左上角。梯子%1。蛇%2。终点是第 100 格。掷过终点时，多出几格就退回几格。</translation>
+        <translation>棋盘共有 100 格，每排十格。第 1 格在左下角，每一排的走向都与下面一排相反，第 100 格在左上角。梯子分别%1。蛇分别%2。终点是第 100 格。掷过终点时，多出几格就退回几格。</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
         <extracomment>Never shown: one ladder or snake in the board&apos;s description. %1 is the square where it begins, %2 the square where it ends: a ladder&apos;s end is higher (&quot;from 14 to 31&quot;), a snake&apos;s lower (&quot;from 38 to 3&quot;); the words around the list say which. The items are joined with &quot;, &quot; and fill the description&apos;s %1 (ladders) and %2 (snakes).</extracomment>
-        <translation>从第 %1 格通到第 %2 格</translation>
+        <translation>从第 %1 格到第 %2 格</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@
     <message>
         <source>geometry</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--qwindowgeometry &lt;geometry&gt;&quot;.</extracomment>
-        <translation>几何</translation>
+        <translation>尺寸位置</translation>
     </message>
     <message>
         <source>Geometry of the first window, as WIDTHxHEIGHT+X+Y.</source>
@@ -415,12 +415,12 @@
     <message>
         <source>OK,Let&apos;s start,first,we have to decide who&apos;s gonna play first.Red will roll first</source>
         <extracomment>The box after &quot;Let&apos;s Start!&quot;: each colour rolls once to decide the order of play, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>好，开始吧！首先要决定谁先走。红方先掷。</translation>
+        <translation>好，开始吧！首先要决定谁先走，红方第一个掷。</translation>
     </message>
     <message>
         <source>2 or more players were tied in the rolls,all players must reroll!</source>
         <extracomment>A box when two or more colours rolled the same in the contest for the order of play: everyone rolls again, Red first. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>有两名或更多玩家掷出了相同的点数，所有玩家都要重掷！</translation>
+        <translation>有两名或更多玩家掷出了相同的点数，所有玩家都要再掷一次！</translation>
     </message>
     <message>
         <source>Yeah!You&apos;ve found a ladder!</source>
@@ -430,7 +430,7 @@
     <message>
         <source>Too bad,a snake&apos;s just bitten you!</source>
         <extracomment>A box when a piece lands on a snake&apos;s head, before it slides down to the tail. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>真倒霉，你被蛇咬了一口！</translation>
+        <translation>真不走运，你被蛇咬了一口！</translation>
     </message>
     <message>
         <source>You passed the goal,you must go back some squares now</source>
@@ -440,27 +440,27 @@
     <message>
         <source>Yeah!Red has won this game!Congratulations!</source>
         <extracomment>A box when Red&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！红方赢了这一局！恭喜！</translation>
+        <translation>太棒了！红方赢了这一局！祝贺红方！</translation>
     </message>
     <message>
         <source>Yeah!Blue has won this game!Congratulations!</source>
         <extracomment>A box when Blue&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！蓝方赢了这一局！恭喜！</translation>
+        <translation>太棒了！蓝方赢了这一局！祝贺蓝方！</translation>
     </message>
     <message>
         <source>Yeah!Yellow has won this game!Congratulations!</source>
         <extracomment>A box when Yellow&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！黄方赢了这一局！恭喜！</translation>
+        <translation>太棒了！黄方赢了这一局！祝贺黄方！</translation>
     </message>
     <message>
         <source>Yeah!Green has won this game!Congratulations!</source>
         <extracomment>A box when Green&apos;s piece reaches square 100, before the closing box. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>太棒了！绿方赢了这一局！恭喜！</translation>
+        <translation>太棒了！绿方赢了这一局！祝贺绿方！</translation>
     </message>
     <message>
         <source>If you want to play again,just run this program again,this program will close now</source>
         <extracomment>The last box, after the winner&apos;s; the program ends when it is closed. A screen reader says the box&apos;s title, &quot;alert&quot;, then this text once.</extracomment>
-        <translation>想再玩一次的话，重新运行本程序就行。程序现在要关闭了。</translation>
+        <translation>还想玩的话，再运行一次本程序就行。程序现在要关闭了。</translation>
     </message>
     <message>
         <source>Snakes And Ladders</source>
@@ -524,7 +524,7 @@
     <message>
         <source>Player Selection</source>
         <extracomment>The player-count window&apos;s title. A screen reader says it when the window opens.</extracomment>
-        <translation>选择玩家</translation>
+        <translation>选择人数</translation>
     </message>
     <message>
         <source>How many players are they gonna play?</source>
@@ -554,7 +554,7 @@
         <source>It is not recomended to play with 4 players.There&apos;s a big chance to tie while you choose who goes first.If you tie,ALL players will roll again,not just the ones who tied.We are sorry for the inconvenience.Also do NOT click multiple times ANY button,you may crush the game.</source>
         <extracomment>The note beside the choices on the player-count screen, read after the question.</extracomment>
         <translatorcomment>Shown in a label with word wrap of 185 x 105 px, Liberation Sans 10 px regular: the translation must fit it.</translatorcomment>
-        <translation>不建议 4 人一起玩。决定谁先走时很容易打平。一旦打平，所有玩家都要重掷，而不只是打平的人。很抱歉给大家带来不便。另外，请不要多次点击任何按钮，否则游戏可能会崩溃。</translation>
+        <translation>不建议四人一起玩。决定谁先走时很容易打平。一旦打平，所有玩家都要再掷一次，不只是打平的人。给大家带来不便，非常抱歉。另外，千万不要反复点击任何按钮，否则游戏可能会崩溃。</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -580,7 +580,7 @@
     <message>
         <source>Start the game with the chosen players</source>
         <extracomment>Never shown: a screen reader says it after the button &quot;Confirm&quot;.</extracomment>
-        <translation>按选好的人数开始游戏</translation>
+        <translation>以选好的人数开始游戏</translation>
     </message>
     <message>
         <source>Get Ready</source>
@@ -595,12 +595,12 @@
     <message>
         <source>3 Players selected,Blue,Yellow and Red were loaded</source>
         <extracomment>As the text for two players, after three were chosen.</extracomment>
-        <translation>已选择 3 名玩家：蓝方、黄方和红方已就位。</translation>
+        <translation>已选择三名玩家：蓝方、黄方和红方已就位。</translation>
     </message>
     <message>
         <source>4 Players selected,Blue,Yellow,Green and Red were loaded</source>
         <extracomment>As the text for two players, after four were chosen.</extracomment>
-        <translation>已选择 4 名玩家：蓝方、黄方、绿方和红方已就位。</translation>
+        <translation>已选择四名玩家：蓝方、黄方、绿方和红方已就位。</translation>
     </message>
 </context>
 <context>

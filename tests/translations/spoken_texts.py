@@ -20,11 +20,16 @@ written:
             ordinal: the voice drops the stop and says the count (Turkish "14. kareden", from
             fourteen squares);
   case      a number right after a preposition in Polish, Russian and Ukrainian, which the
-            voice says in the nominative ("z 14", heard "z czternaście").
+            voice says in the nominative ("z 14", heard "z czternaście");
+  reading   (with --voice) a word whose reading a native speaker of Chinese, Japanese or Arabic
+            gave, heard otherwise: the READINGS table below.
 
 With --voice, each such word is also put to espeak-ng (the voice of speech-dispatcher and Orca
 on a Debian desktop), which tells how it says it: `espeak-ng -q -x` prints the phonemes. Without
-espeak-ng, or without a voice for the language, that run is skipped (exit code 77).
+espeak-ng, or without a voice for the language, that run is skipped (exit code 77). Chinese is
+heard through `cmn-latn-pinyin`: the same dictionary as `cmn`, but it says the syllables in
+Mandarin and prints them with their tones, where espeak-ng 1.51's `cmn` reads the pinyin out in
+English and cannot tell one tone from another.
 
 Exit code 0 when every word is heard as written, 1 with each fault named (language, message,
 word, text), 2 when the file cannot be read.
@@ -82,6 +87,57 @@ ONE_LETTER_WORDS = {
     "ru": set("бвжсф"),
     "uk": set("бвжс"),
 }
+
+# How a native speaker says the words the voice has read wrong, or may: fragments of the spoken
+# texts, each with its bracketed part (the whole fragment without brackets) written as it must
+# be heard, in a form the voice reads as written. A text holding the fragment must sound the
+# same with that part so written; the rows of words since reworded stay, against their return.
+#   zh  pinyin with tone numbers, read by cmn-latn-pinyin syllable by syllable (its dictionary
+#       reads 行 xíng in every place, 重 zhòng, 为 wèi, 倒霉 dào-, and 恭喜 with a third syllable)
+#   ja  kana, which the voice reads right; it drops a kanji without a word (振る is heard "る")
+#       and says 10 [dzɯ] and 1 [itsi] (as every number the code fills in: only the board's
+#       description writes its numbers)
+#   ar  every vowel written, the shadda before its vowel and none on a sun letter after ال (the
+#       order the voice reads); a word without them is heard as bare consonants or another word.
+#       Arabic fragments are whole words, found whatever vowel marks the text already has.
+READINGS = {
+    "zh": [
+        ("每[行]", "hang2"), ("一[行]", "hang2"), ("就[行]", "xing2"),
+        ("每[排]", "pai2"), ("一[排]", "pai2"),
+        ("[重]掷", "chong2"), ("[重]新", "chong2"), ("[再]掷", "zai4"), ("再[运行]", "yun4 xing2"),
+        ("[还]想玩", "hai2"),
+        ("点数[为]", "wei2"), ("点数[是]", "shi4"),
+        ("[倒霉]", "dao3 mei2"), ("[不走运]", "bu4 zou3 yun4"),
+        ("[恭喜]", "gong1 xi3"), ("[祝贺]", "zhu4 he4"),
+        ("[分别]", "fen1 bie2"), ("[两]名", "liang3"), ("[第一个]掷", "di4 yi1 ge5"),
+        ("[以]选好", "yi3"),
+    ],
+    "ja": [
+        ("[振る]", "ふる"),
+        ("[10]マスずつ", "じゅう"), ("[10]だん", "じゅう"), ("[1]マスめが ひだりした", "いち"),
+    ],
+    "ar": [
+        ("لنبدأ", "لِنَبْدَأْ"), ("ارم", "اِرْمِ"), ("رمي", "رَمْيُ"), ("لتحديد", "لِتَحْديدِ"),
+        ("يلعب", "يَلْعَبُ"), ("الحمراء", "الحَمْراء"), ("الصفراء", "الصَفْراء"),
+        ("الخضراء", "الخَضْراء"), ("يظهر", "يُظهِر"), ("[نقطة] البداية", "نُقْطَةِ"),
+        ("عشرة", "عَشَرَة"), ("ويسير", "وَيَسيرُ"), ("عكس", "عَكْسَ"), ("بعكس", "بِعَكْسِ"),
+        ("السلالم", "السَلالِمُ"), ("تصعد", "تَصْعَدُ"), ("الثعابين", "الثَعابينُ"),
+        ("تنزل", "تَنْزِلُ"), ("وإذا", "وَإِذا"), ("تجاوزته", "تَجاوَزَتْهُ"),
+        ("عادت", "عادَتِ"), ("بعدد", "بِعَدَدِ"),
+        ("المربعات", "المُرَب\u0651\u064eعاتِ"), ("الزائدة", "الزائِدَة"),
+        ("بلاعبين", "بِلاعِبَيْنِ"), ("بثلاثة", "بِثَلاثَةِ"), ("بأربعة", "بِأَرْبَعَةِ"),
+        ("يبدأ", "يَبْدَأُ"), ("ويسأل", "وَيَسْأَلُ"),
+    ],
+}
+
+# Texts shown on screen whose Arabic keeps print's spelling, without vowel marks: the voice
+# misreads some of their words too (لنبدأ, يبدأ, بأربعة), but vowels there change what every
+# player reads, and the box and the warning have none yet.
+READINGS_UNVOWELLED = {"ar": {("Game", "OK,Let's start,"), ("PlayerCountScreen", "It is not ")}}
+# The marks a fragment of Arabic is found without: the vowels, tanween, shadda, sukun, the
+# dagger alif.
+ARABIC_MARKS = set(map(chr, range(0x064B, 0x0653))) | {"\u0670"}
+
 # Latin and Cyrillic vowels: said by their names, which are their sounds. Greek vowels' names
 # are not (όμικρον, ήτα): they are no exception.
 VOWELS = set("aeiouаеёиіїоуыэюяє")
@@ -236,7 +292,8 @@ class Voice:
         self.voice = None
         self.cache = {}
         code = language_code.replace("_", "-").lower()
-        candidates = {"zh-cn": ["cmn"], "zh": ["cmn"]}.get(code, [code, code.split("-")[0]])
+        candidates = {"zh-cn": ["cmn-latn-pinyin"], "zh": ["cmn-latn-pinyin"]}.get(
+            code, [code, code.split("-")[0]])
         for candidate in candidates:
             run = subprocess.run([espeak, "-q", "-x", "-v", candidate, "a"], capture_output=True,
                                  text=True, timeout=30)
@@ -330,6 +387,59 @@ def voice_findings(voice, language, message, text):
     return found
 
 
+def reading_rows(language):
+    """(before, part, after, reading) for each row of the language's READINGS."""
+    rows = []
+    for fragment, reading in READINGS.get(language, []):
+        m = re.fullmatch(r"([^\[\]]*)\[([^\[\]]+)\]([^\[\]]*)", fragment)
+        rows.append((m.group(1), m.group(2), m.group(3), reading) if m else
+                    ("", fragment, "", reading))
+    return rows
+
+
+def reading_places(language, text, before, part, after):
+    """The (start, end) in `text` of each place where the row's part stands in its fragment."""
+    if language != "ar":
+        return [(m.start() + len(before), m.start() + len(before) + len(part))
+                for m in re.finditer(re.escape(before + part + after), text)]
+    # Arabic: whole words, found in the text without its vowel marks; a place ends with the
+    # marks of its last letter.
+    bare, where = "", []
+    for i, c in enumerate(text):
+        if c not in ARABIC_MARKS:
+            bare += c
+            where.append(i)
+    where.append(len(text))
+    pattern = r"(?<!\w)" + re.escape(before + part + after) + r"(?!\w)"
+    return [(where[m.start() + len(before)], where[m.start() + len(before) + len(part)])
+            for m in re.finditer(pattern, bare)]
+
+
+def sounds(phonemes):
+    """Phonemes without stress marks and word breaks: the sounds, wherever the voice puts its
+    stress and whether it joins two syllables into one word or not."""
+    return re.sub(r"[',\s]", "", phonemes)
+
+
+def reading_findings(voice, language, message, text, checked):
+    """The words of `text` that the voice says otherwise than a native reads them (READINGS)."""
+    found = []
+    if any(message.startswith(f'{context} "{source}')
+           for context, source in READINGS_UNVOWELLED.get(language, ())):
+        return found
+    for before, part, after, reading in reading_rows(language):
+        for start, end in reading_places(language, text, before, part, after):
+            checked.append((message, part))
+            heard = voice.phonemes(escape(text))
+            meant = voice.phonemes(around(text, start, end, escape(reading)))
+            if sounds(heard) != sounds(meant):
+                said, should = difference(heard, meant)
+                found.append(Finding("reading", message, text[start:end], text, start, end,
+                                     f"a native reads it {reading}: the voice says [{said}] "
+                                     f"for [{should}]"))
+    return found
+
+
 def report(language, findings):
     """Prints each word once per message and kind, in its first text, with how often it comes."""
     groups = {}
@@ -376,13 +486,18 @@ def main():
         if voice.voice is None:
             print(f"skipped: espeak-ng has no voice for {code}")
             return SKIP
+        checked = []
         try:
             for message, text in texts:
                 findings += voice_findings(voice, catalogue.language, message, text)
+                findings += reading_findings(voice, catalogue.language, message, text, checked)
         except (OSError, RuntimeError, subprocess.TimeoutExpired) as error:
             print(f"cannot ask the voice: {error}", file=sys.stderr)
             return 2
         what = f"with espeak-ng's voice {voice.voice}"
+        if READINGS.get(catalogue.language):
+            what += (f", {len(checked)} words against a native's reading "
+                     f"({len(set(p for _, p in checked))} different)")
     else:
         for message, text in texts:
             findings += text_findings(catalogue.language, message, text)
