@@ -9,6 +9,7 @@
 // the roll button. The board picture lists every ladder and snake of the rule table.
 #include <QAccessible>
 #include <QPushButton>
+#include <algorithm>
 #include <random>
 
 #include "die.h"
@@ -100,6 +101,51 @@ class Accessibility : public QObject {
     QCOMPARE(ladderList.size(), ladders);
     QCOMPARE(snakeList.size(), snakes);
     QVERIFY(said.contains(QStringLiteral("The goal is square 100")));
+    at.program.end();
+  }
+
+  // A 3 from 70 lands on the snake at 73, whose tail is 70: the piece is drawn where it was, and
+  // the move is told all the same, with the turn passed on.
+  void aSnakeBackToTheSquareItLeftIsToldAllTheSame() {
+    Answerer answerer;
+    AtBoard at(2, answerer);
+    screens::BoardScreen* board = at.board;
+    Game& game = gameOf(*board);
+    GameState& state = stateOf(*board);
+    for (int t = 0; t < kTimerCount; ++t) {
+      QTimer& timer = timerOf(*board, static_cast<Timer>(t));
+      timer.setInterval(1 << 30);
+      if (timer.isActive()) timer.start();
+    }
+    auto* roll = find<QPushButton>(board, "roll");
+    find<QPushButton>(board, "beg")->click();
+    // The contest won by red, then red on 70.
+    for (const int value : {5, 2}) {
+      portOf(*board).stopTimer(Timer::dieCounter);
+      state.dice = value;
+      roll->click();
+      for (int frame = 0; frame < kRollFrames; ++frame) game.tick(Timer::rollFrames);
+    }
+    game.tick(Timer::startOrderCheck);
+    QCOMPARE(state.first, Colour::red);
+    state.redplace = 70;
+    game.tick(Timer::redMover);
+    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::red)), QStringLiteral("on square 70"));
+
+    ChangeRecorder recorder;
+    portOf(*board).stopTimer(Timer::dieCounter);
+    state.dice = 3;
+    roll->click();
+    for (int frame = 0; frame < kRollFrames; ++frame) game.tick(Timer::rollFrames);
+    game.tick(Timer::redMover);
+    QCOMPARE(answerer.texts().last(), q(kSnakeMessage));
+    QCOMPARE(state.redplace, 70);
+    const QString told = QStringLiteral("Red is on square 70. Roll the die for Blue");
+    QCOMPARE(accessibleDescription(roll), told);
+    const bool announced = std::any_of(
+        recorder.changes.begin(), recorder.changes.end(),
+        [&](const Change& change) { return change.object == roll && change.description == told; });
+    QVERIFY2(announced, "no accessibility event told the snake's move");
     at.program.end();
   }
 
