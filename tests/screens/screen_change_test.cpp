@@ -105,37 +105,12 @@ QRect serverGeometry(QWidget* window) {
           value("Height")};
 }
 
-// Waits until the screen has the size, the window manager's work area has followed it, and the
-// board's and the box's frames have held still for a while.
-bool settlesAt(const QSize& size, QWidget* board, QWidget* box) {
-  QRect lastBoard;
-  QRect lastBox;
-  int still = 0;
-  return waitFor(
-      [&] {
-        const QScreen* screen = board->screen();
-        if (screen->geometry().size() != size ||
-            !screen->geometry().contains(screen->availableGeometry())) {
-          still = 0;
-          return false;
-        }
-        const QRect nowBoard = board->frameGeometry();
-        const QRect nowBox = box->frameGeometry();
-        still = nowBoard == lastBoard && nowBox == lastBox ? still + 1 : 0;
-        lastBoard = nowBoard;
-        lastBox = nowBox;
-        return still >= 15;
-      },
-      30000);
-}
-
-// What is wrong with the board and its open box on a screen of that size.
-QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageBox* box) {
+// What is wrong with the board and its open box on a screen of that size, as they are now.
+QStringList problemsNow(const QSize& size, screens::BoardScreen* board, QMessageBox* box) {
   const QString at = sizeText(size) + QStringLiteral(": ");
-  if (!settlesAt(size, board, box)) {
-    return {at + QStringLiteral("the screen is %1, work area %2; the window did not settle")
-                     .arg(rectText(board->screen()->geometry()),
-                          rectText(board->screen()->availableGeometry()))};
+  if (board->screen()->geometry().size() != size) {
+    return {at +
+            QStringLiteral("the screen is still %1").arg(rectText(board->screen()->geometry()))};
   }
   QStringList problems;
   const QRect screen = board->screen()->geometry();
@@ -143,10 +118,6 @@ QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageB
   const QRect frame = board->frameGeometry();
   QWidget* client = board->client();
   const QRect clientOnScreen(client->mapToGlobal(QPoint(0, 0)), client->size());
-  qInfo("%s work area %s, board frame %s, client %s, scene at %g, box %s", qPrintable(at),
-        qPrintable(rectText(work)), qPrintable(rectText(frame)),
-        qPrintable(rectText(clientOnScreen)), board->scale().factor(),
-        qPrintable(rectText(box->frameGeometry())));
   if (!board->isMaximized()) problems << at + QStringLiteral("the board is no longer maximised");
   if (!work.contains(frame)) {
     problems << at + QStringLiteral("the board's frame %1 leaves the work area %2")
@@ -180,16 +151,20 @@ QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageB
     if (!screen.contains(r)) {
       problems << at + QStringLiteral("the die %1 leaves the screen").arg(rectText(r));
     }
+    // Where the screen has room beside it, the box stays off the die.
+    if (size.height() >= 600 && box->frameGeometry().intersects(r)) {
+      problems << at + QStringLiteral("the box %1 covers the die %2")
+                           .arg(rectText(box->frameGeometry()), rectText(r));
+    }
   }
   if (faces != 1) problems << at + QStringLiteral("%1 die faces shown").arg(faces);
   // Smaller only as far as needed: the scene at its factor spans the client area one way.
   const QSize scene = board->sceneSize();
   const double factor = board->scale().factor();
-  const bool rulesFit =
-      scene.width() < client->width() && scene.height() < client->height();
+  const bool rulesFit = scene.width() < client->width() && scene.height() < client->height();
   if (rulesFit && factor != 1.0) {
-    problems << at + QStringLiteral("the scene is shown at %1 where the rules' size fits")
-                         .arg(factor);
+    problems
+        << at + QStringLiteral("the scene is shown at %1 where the rules' size fits").arg(factor);
   }
   if (!rulesFit && std::max(scene.width() * factor / client->width(),
                             scene.height() * factor / client->height()) < 0.97) {
@@ -209,6 +184,27 @@ QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageB
   if (!screen.contains(okOnScreen)) {
     problems << at + QStringLiteral("the OK button %1 is off the screen").arg(rectText(okOnScreen));
   }
+  return problems;
+}
+
+// The problems once the window manager and the program have answered the change: none for a
+// while, or those left when the time is up (a loaded machine answers late, never wrongly).
+QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageBox* box) {
+  QStringList problems;
+  int clear = 0;
+  waitFor(
+      [&] {
+        problems = problemsNow(size, board, box);
+        clear = problems.isEmpty() ? clear + 1 : 0;
+        return clear >= 10;
+      },
+      20000);
+  const QWidget* client = board->client();
+  qInfo("%s: work area %s, board frame %s, client %s, scene at %g, box %s",
+        qPrintable(sizeText(size)), qPrintable(rectText(board->screen()->availableGeometry())),
+        qPrintable(rectText(board->frameGeometry())),
+        qPrintable(rectText(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()))),
+        board->scale().factor(), qPrintable(rectText(box->frameGeometry())));
   screenshot(QStringLiteral("board-") + sizeText(size));
   return problems;
 }
