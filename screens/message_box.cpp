@@ -53,6 +53,29 @@ class GameMessageBox : public QMessageBox {
 
   bool inUse = false;
 
+  // Beside what it reports where its window says what that is, else only kept on the work area.
+  void placeAgain() {
+    if (screen() == nullptr ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      return;
+    }
+    const auto* surroundings = dynamic_cast<const BoxSurroundings*>(parentWidget());
+    if (surroundings != nullptr && !surroundings->keptClearOfBoxes().empty()) {
+      placeBesideWhatItReports();
+      return;
+    }
+    const QScreen* on = parentWidget() != nullptr && parentWidget()->screen() != nullptr
+                            ? parentWidget()->screen()
+                            : screen();
+    const QRect work = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint at(
+        std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - frame.width())),
+        std::clamp(frame.y(), work.top(),
+                   std::max(work.top(), work.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) move(at);
+  }
+
  protected:
   // The box sizes itself for its text only when shown or laid out, so it is widened for its
   // title then; placed then too, as the show event comes before the window is mapped.
@@ -241,6 +264,12 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
       QGuiApplication::applicationState() == Qt::ApplicationActive) {
     parent->activateWindow();
+  }
+}
+
+void placeOpenBoxesAgain(QWidget* parent) {
+  for (auto* box : parent->findChildren<GameMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (box->inUse && box->isVisible()) box->placeAgain();
   }
 }
 
