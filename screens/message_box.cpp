@@ -11,8 +11,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -27,12 +30,49 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
+// A button's label in a right-to-left box, mirrored: Qt centres the icon and the text together,
+// the icon on the right, and aligns the text right up to the icon; but it hands that alignment
+// to the painter as a direction-relative one, which a right-to-left painter flips to the left,
+// so the text sat against the button's left edge. Here the alignment is kept as worked out.
+class MirroredButtonLabel : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const bool mirrored = element == CE_PushButtonLabel && option != nullptr &&
+                          option->direction == Qt::RightToLeft;
+    const bool before = inMirroredLabel_;
+    inMirroredLabel_ = mirrored;
+    QProxyStyle::drawControl(element, option, painter, widget);
+    inMirroredLabel_ = before;
+  }
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole) const override {
+    if (inMirroredLabel_) flags |= Qt::AlignAbsolute;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  }
+
+ private:
+  mutable bool inMirroredLabel_ = false;
+};
+
+// One for every box, over the application's style, gone with the application.
+QStyle* buttonStyle() {
+  static QPointer<MirroredButtonLabel> style;
+  if (style.isNull()) {
+    style = new MirroredButtonLabel;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 // Kept for the next message: a new native window per message is slow, and a roll shows two.
 class GameMessageBox : public QMessageBox {
  public:
   explicit GameMessageBox(QWidget* parent) : QMessageBox(parent) {
     setObjectName("message");
     setStandardButtons(QMessageBox::Ok);
+    button(QMessageBox::Ok)->setStyle(buttonStyle());
     // No minimise: it would take the waiting window with it. Without the customise hint Qt asks
     // the window manager for every function a dialog may have.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
