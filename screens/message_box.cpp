@@ -30,37 +30,35 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
-// A button's label in a right-to-left box, mirrored: Qt centres the icon and the text together,
-// the icon on the right, and aligns the text right up to the icon; but it hands that alignment
-// to the painter as a direction-relative one, which a right-to-left painter flips to the left,
-// so the text sat against the button's left edge. Here the alignment is kept as worked out.
-class MirroredButtonLabel : public QProxyStyle {
+// A button's label as the style lays it out, the text kept where it is put. Qt centres the icon
+// and the text together and aligns the text to the icon's side, left of the icon in a
+// right-to-left box; but it passes that side on as one relative to the text's direction, which
+// an Arabic text turns round: the text landed against the button's far edge.
+class KeptButtonLabel : public QProxyStyle {
  public:
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    const bool mirrored = element == CE_PushButtonLabel && option != nullptr &&
-                          option->direction == Qt::RightToLeft;
-    const bool before = inMirroredLabel_;
-    inMirroredLabel_ = mirrored;
+    const bool before = inButtonLabel_;
+    inButtonLabel_ = element == CE_PushButtonLabel;
     QProxyStyle::drawControl(element, option, painter, widget);
-    inMirroredLabel_ = before;
+    inButtonLabel_ = before;
   }
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole) const override {
-    if (inMirroredLabel_) flags |= Qt::AlignAbsolute;
+    if (inButtonLabel_) flags |= Qt::AlignAbsolute;
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
   }
 
  private:
-  mutable bool inMirroredLabel_ = false;
+  mutable bool inButtonLabel_ = false;
 };
 
 // One for every box, over the application's style, gone with the application.
 QStyle* buttonStyle() {
-  static QPointer<MirroredButtonLabel> style;
+  static QPointer<KeptButtonLabel> style;
   if (style.isNull()) {
-    style = new MirroredButtonLabel;
+    style = new KeptButtonLabel;
     style->setParent(QCoreApplication::instance());
   }
   return style;
