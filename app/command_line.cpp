@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <vector>
 
+#include "help_layout.h"
 #include "terminal_texts.h"
 #include "translations.h"
 
@@ -79,6 +81,21 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", kSwitch, SNL_TEXT("CommandLine", "X11: grab even when running under a debugger.")},
 };
 
+// The options as the help lists them: "-h, --help", "--style <style>".
+std::vector<HelpRow> helpRows(const std::vector<QCommandLineOption>& options) {
+  std::vector<HelpRow> rows;
+  for (const QCommandLineOption& option : options) {
+    QStringList names;
+    for (const QString& name : option.names()) {
+      names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    QString shown = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) shown += QStringLiteral(" <%1>").arg(option.valueName());
+    rows.push_back({shown, option.description()});
+  }
+  return rows;
+}
+
 // Reads the command line as Qt's options are written: one dash or two, a value after a space or
 // an equals sign.
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -89,19 +106,19 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                 texts::kHelpOption.shown());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    texts::kVersionOption.shown());
-  parser.addOption(help);
-  parser.addOption(version);
+  std::vector<QCommandLineOption> options{help, version};
   for (const auto& option : kQtOptions) {
-    parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                        option.description.shown(), option.valueName.shown()));
+    options.emplace_back(QString::fromLatin1(option.name), option.description.shown(),
+                         option.valueName.shown());
   }
+  for (const QCommandLineOption& option : options) parser.addOption(option);
   CommandLine line;
   if (!parser.parse(arguments)) {
     line.error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     line.error = texts::kUnexpectedArgument.shown().arg(parser.positionalArguments().first());
   }
-  line.usage = parser.helpText();
+  line.usage = withOptionsTable(parser.helpText(), helpRows(options));
   if (!line.error.isEmpty()) return line;
   line.help = parser.isSet(help);
   line.version = parser.isSet(version);
