@@ -40,11 +40,12 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({type, context.file, context.line, context.function, context.category, text});
     return;
   }
-  // The platform's own words say more than Qt's general "no platform plugin could be
-  // initialized": an X server that is gone is "could not connect to display".
+  // The platform's own words, where it said any, say more than Qt's general "no platform plugin
+  // could be initialized": an X server gone is "could not connect to display" (qt.qpa.xcb).
   QString reason = firstLine(text);
+  const QByteArray platformCategory = "qt.qpa." + QByteArray::fromStdString(guarded->platform);
   for (const auto& message : held) {
-    if (message.category.startsWith("qt.qpa") && message.type != QtDebugMsg) {
+    if (message.category.startsWith(platformCategory) && message.type != QtDebugMsg) {
       reason = firstLine(message.text);
       break;
     }
