@@ -7,10 +7,11 @@
 # An X server that resets when its last client leaves (Xvfb's default, a bare Xorg) refuses
 # connections while it resets. The program, started again and again on such a server, shows its
 # window every time: it never aborts, and never says there is no X server.
-# Usage: resetting_server_test.sh PROGRAM [STARTS]   (STARTS: 30 unless given)
+# Usage: resetting_server_test.sh PROGRAM [STARTS]
+#   STARTS: how many starts, else SNL_RESET_STARTS, else 30 (about 3 s; 200 to measure).
 # Exits 77 (skipped) where Xvfb or xdotool is missing.
 set -uo pipefail
-program=$1 starts=${2:-30}
+program=$1 starts=${2:-${SNL_RESET_STARTS:-30}}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
