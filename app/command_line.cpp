@@ -162,8 +162,9 @@ int printAnswer(const QString& text, bool closed) {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
     error = errno;
   }
-  print(stderr, QStringLiteral("snakes-and-ladders: %1\n")
-                    .arg(texts::kWriteError.shown().arg(QString::fromLocal8Bit(std::strerror(error)))));
+  print(stderr,
+        QStringLiteral("snakes-and-ladders: %1\n")
+            .arg(texts::kWriteError.shown().arg(QString::fromLocal8Bit(std::strerror(error)))));
   return 1;
 }
 
@@ -192,6 +193,11 @@ std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
+  // Qt opens the platform the check found, in place of the list.
+  for (qsizetype i = line.forQt.indexOf("-platform"); i >= 0; i = line.forQt.indexOf("-platform")) {
+    line.forQt.remove(i, 2);
+  }
+  line.forQt << "-platform" << QByteArray::fromStdString(line.displayFound.entry);
   return std::nullopt;
 }
 

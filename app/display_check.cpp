@@ -223,8 +223,8 @@ std::optional<QString> waylandProblem() {
 }
 
 std::optional<QString> platformProblem(const std::string& name,
-                                      const std::vector<std::string>& arguments,
-                                      const DisplayChoice& choice, DisplayFound& found) {
+                                       const std::vector<std::string>& arguments,
+                                       const DisplayChoice& choice, DisplayFound& found) {
   const bool wayland = name.starts_with("wayland");
   if (!pluginInstalled(name, choice)) {
     return (wayland ? texts::kNoWayland : texts::kNoSuchPlatform).shown();
@@ -269,13 +269,14 @@ DisplayFound checkDisplay(const DisplayChoice& choice) {
     const auto colon = entry.find(':');
     std::string name = entry.substr(0, colon);
     if (name.empty()) continue;
-    const auto arguments =
-        colon == std::string::npos ? std::vector<std::string>{} : split(entry.substr(colon + 1), ':');
+    const auto arguments = colon == std::string::npos ? std::vector<std::string>{}
+                                                      : split(entry.substr(colon + 1), ':');
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto problem = platformProblem(name, arguments, choice, found);
     if (!problem) {
       found.platform = name;
+      found.entry = entry;
       return found;
     }
     reasons << texts::kPlatformProblem.shown().arg(QString::fromStdString(name), *problem);

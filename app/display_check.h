@@ -24,8 +24,11 @@ struct DisplayChoice {
 struct DisplayFound {
   // One line in the player's language when no listed platform can show a window.
   std::optional<QString> problem;
-  // Else the first that can, the one Qt loads.
+  // Else the first that can, the one Qt is to load: its name, and its entry as listed, with its
+  // arguments ("vnc:port=5901"). Qt itself would take the first whose plugin loads, one that
+  // cannot show the game included, so it is given that entry alone.
   std::string platform;
+  std::string entry;
   // The check's own connection to the X server, open as long as this is kept: an X server that
   // resets when its last client leaves would refuse Qt meanwhile. Empty for other platforms.
   std::shared_ptr<void> x11;

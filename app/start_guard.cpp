@@ -32,7 +32,9 @@ const DisplayFound* guarded = nullptr;
 std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
 
-QString firstLine(const QString& text) { return text.trimmed().section(QLatin1Char('\n'), 0, 0); }
+QString firstLine(const QString& text) {
+  return text.trimmed().section(QLatin1Char('\n'), 0, 0);
+}
 
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard lock(guardMutex);
@@ -66,7 +68,9 @@ StartGuard::StartGuard(const DisplayFound& found) {
   previous = qInstallMessageHandler(duringStart);
 }
 
-StartGuard::~StartGuard() { end(); }
+StartGuard::~StartGuard() {
+  end();
+}
 
 void StartGuard::end() {
   std::vector<HeldMessage> messages;
