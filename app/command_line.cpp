@@ -4,10 +4,16 @@
 
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QStyleFactory>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "help_layout.h"
@@ -117,6 +123,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
     line.error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     line.error = texts::kUnexpectedArgument.shown().arg(parser.positionalArguments().first());
+  } else {
+    // Qt ignores a style it has not got, and the game would then lose its own: refused as any
+    // other unknown value. Qt matches the names in any case.
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString& style : parser.values(QStringLiteral("style"))) {
+      if (!styles.contains(style, Qt::CaseInsensitive)) {
+        line.error = texts::kUnknownStyle.shown().arg(style, styles.join(QStringLiteral(", ")));
+        break;
+      }
+    }
   }
   line.usage = withOptionsTable(parser.helpText(), helpRows(options));
   if (!line.error.isEmpty()) return line;
@@ -146,9 +162,33 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Standard output closed when the program started: noted, and the descriptor held on /dev/null
+// so that no file the program opens takes its place and receives what is meant for the terminal.
+bool standardOutputClosed() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+  const int null = open("/dev/null", O_WRONLY);
+  if (null >= 0 && null != STDOUT_FILENO) close(null);
+  return true;
+}
+
+// Writes the help or the version out; on failure says why on stderr, as GNU programs do.
+int printAnswer(const QString& text, bool closed) {
+  int error = EBADF;
+  if (!closed) {
+    print(stdout, text);
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    error = errno;
+  }
+  print(stderr,
+        QStringLiteral("snakes-and-ladders: %1\n")
+            .arg(texts::kWriteError.shown().arg(QString::fromLocal8Bit(std::strerror(error)))));
+  return 1;
+}
+
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
+  const bool closed = standardOutputClosed();
   // An application object without a display, for the translations and the command line only.
   int coreArgc = argc;
   const QCoreApplication core(coreArgc, argv);
@@ -159,19 +199,22 @@ std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
     print(stderr, line.usage);
     return kUsageError;
   }
-  if (line.help) {
-    print(stdout, line.usage);
-    return 0;
-  }
+  if (line.help) return printAnswer(line.usage, closed);
   if (line.version) {
-    print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion()));
-    return 0;
+    return printAnswer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                     QCoreApplication::applicationVersion()),
+                       closed);
   }
-  if (const auto problem = displayProblem(line.display)) {
+  line.displayFound = checkDisplay(line.display);
+  if (const auto& problem = line.displayFound.problem) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
+  // Qt opens the platform the check found, in place of the list.
+  for (qsizetype i = line.forQt.indexOf("-platform"); i >= 0; i = line.forQt.indexOf("-platform")) {
+    line.forQt.remove(i, 2);
+  }
+  line.forQt << "-platform" << QByteArray::fromStdString(line.displayFound.entry);
   return std::nullopt;
 }
 
