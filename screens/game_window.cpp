@@ -350,7 +350,6 @@ void GameWindow::enter() {
 }
 
 void GameWindow::onCommand() {
-  // No roll, move or message may follow the farewell.
   program_.stopTheGame();
   showMessage(this, texts::kFarewell.shown(), QMessageBox::NoIcon, farewellTitle_.shown());
   program_.end();

@@ -89,7 +89,7 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
 
  protected:
-  // Exit stops the board's timers first, so that nothing of the game comes over the farewell.
+  // Exit (F3): the farewell, then the end of the program.
   virtual void onCommand();
   // The title bar's close does what the command does.
   void closeEvent(QCloseEvent* event) override;
