@@ -7,9 +7,9 @@
 // Read from what the window itself holds (the screen's grab of the window: the backing store
 // offscreen, the X server's pixels on X11), not from a fresh rendering of the widgets, which
 // would draw every pixel anew and hide a place that was never repainted.
+#include <QBackingStore>
 #include <QDir>
 #include <QPushButton>
-#include <QBackingStore>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,8 +41,8 @@ QImage heldBy(QWidget* window) {
 
 // The device pixels of a logical rectangle of the window.
 QRect devicePixels(const QRect& logical, qreal ratio) {
-  return {qRound(logical.x() * ratio), qRound(logical.y() * ratio),
-          qRound(logical.width() * ratio), qRound(logical.height() * ratio)};
+  return {qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
+          qRound(logical.height() * ratio)};
 }
 
 // The pixels of the frame's outer line around a control (window coordinates), device pixels.
@@ -114,13 +114,13 @@ class FocusFrameMoves : public QObject {
     const QImage held = heldBy(board);
     const int stale = framePixels(held, inWindow(beg), frame);
     if (stale != 0) held.save(QDir::temp().filePath(QStringLiteral("focus_frame_moves.png")));
-    QVERIFY2(stale == 0, qPrintable(QStringLiteral("%1 of the %2 pixels of a frame are still held "
-                                                   "around the disabled Let's Start! (the "
-                                                   "window's picture: %3)")
-                                        .arg(stale)
-                                        .arg(line)
-                                        .arg(QDir::temp().filePath(
-                                            QStringLiteral("focus_frame_moves.png")))));
+    QVERIFY2(stale == 0,
+             qPrintable(QStringLiteral("%1 of the %2 pixels of a frame are still held "
+                                       "around the disabled Let's Start! (the "
+                                       "window's picture: %3)")
+                            .arg(stale)
+                            .arg(line)
+                            .arg(QDir::temp().filePath(QStringLiteral("focus_frame_moves.png")))));
     // And around it the window holds what it draws now, pixel for pixel.
     const QImage drawn = grabbed(board);
     const QRect around =
