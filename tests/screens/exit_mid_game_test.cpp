@@ -87,7 +87,7 @@ class ExitMidGame : public QObject {
     });
     const QString farewell = shownBoxText(boxes::kFarewell);
     const QString rolled = shownBoxText(boxes::kRolled[0]);
-    bool heldBack = false;  // F3 pressed while the box was open did nothing
+    bool heldBack = false;  // F3 and Exit while the box was open did nothing
     int frames = 0;
     QTimer frameTime;  // the farewell's time, in roll frames
     frameTime.setInterval(kRollFrameMs);
@@ -118,7 +118,7 @@ class ExitMidGame : public QObject {
             Qt::SingleShotConnection);
       }
       if (moment == Moment::afterABox && box->text() == rolled) {
-        // The box is modal: F3 and the Exit command do nothing while it is open, nor later;
+        // The box is modal: F3 and the Exit command do nothing while it is open;
         // once it closes, Exit is taken as the roll's frames begin.
         const std::size_t boxes = answerer.seen.size();
         answerer.answer = false;
@@ -163,7 +163,8 @@ class ExitMidGame : public QObject {
     QVERIFY(!timedOut);
     QCOMPARE(status, 0);
     QVERIFY(at.program.ended());
-    if (moment == Moment::afterABox) QVERIFY2(heldBack, "F3 was taken while a box was open");
+    if (moment == Moment::afterABox)
+      QVERIFY2(heldBack, "F3 or Exit was taken while a box was open");
 
     QVERIFY2(watch.farewellOpen, "no farewell");
     QStringList after;
