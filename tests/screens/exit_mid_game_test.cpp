@@ -120,12 +120,12 @@ class ExitMidGame : public QObject {
       if (moment == Moment::afterABox && box->text() == rolled) {
         // The box is modal: F3 and the Exit command do nothing while it is open;
         // once it closes, Exit is taken as the roll's frames begin.
-        const std::size_t boxes = answerer.seen.size();
+        const std::size_t seenBefore = answerer.seen.size();
         answerer.answer = false;
-        QTimer::singleShot(0, box, [&, box, boxes] {
+        QTimer::singleShot(0, box, [&, box, seenBefore] {
           pressF3(board);
           chooseExit(board);
-          heldBack = answerer.seen.size() == boxes && box->isVisible();
+          heldBack = answerer.seen.size() == seenBefore && box->isVisible();
           connect(
               box, &QDialog::finished, board,
               [board] { QTimer::singleShot(0, board, [board] { chooseExit(board); }); },

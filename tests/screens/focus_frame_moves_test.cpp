@@ -113,14 +113,14 @@ class FocusFrameMoves : public QObject {
     QCoreApplication::processEvents();
     const QImage held = heldBy(board);
     const int stale = framePixels(held, inWindow(beg), frame);
-    if (stale != 0) held.save(QDir::temp().filePath(QStringLiteral("focus_frame_moves.png")));
-    QVERIFY2(stale == 0,
-             qPrintable(QStringLiteral("%1 of the %2 pixels of a frame are still held "
-                                       "around the disabled Let's Start! (the "
-                                       "window's picture: %3)")
-                            .arg(stale)
-                            .arg(line)
-                            .arg(QDir::temp().filePath(QStringLiteral("focus_frame_moves.png")))));
+    const QString picture = QDir::temp().filePath(QStringLiteral("focus_frame_moves.png"));
+    if (stale != 0) held.save(picture);
+    QVERIFY2(stale == 0, qPrintable(QStringLiteral("%1 of the %2 pixels of a frame are still held "
+                                                   "around the disabled Let's Start! (the "
+                                                   "window's picture: %3)")
+                                        .arg(stale)
+                                        .arg(line)
+                                        .arg(picture)));
     // And around it the window holds what it draws now, pixel for pixel.
     const QImage drawn = grabbed(board);
     const QRect around =
