@@ -7,6 +7,8 @@
 // frame of a roll is drawn and stays up long enough to be seen.
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -129,6 +131,31 @@ class PaintWatch : public QObject {
   std::array<QObject*, 6> faces_{};
 };
 
+// Counts the ticks of a QTimer as they are delivered, and notes when the last one came.
+class TickWatch : public QObject {
+ public:
+  TickWatch(QTimer& timer, const QElapsedTimer& clock) : timer_(timer), clock_(clock) {
+    timer.installEventFilter(this);
+  }
+  int ticks = 0;
+  qint64 lastNs = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Only the event of the timer's current id is a tick (emits timeout).
+    if (event->type() == QEvent::Timer &&
+        static_cast<QTimerEvent*>(event)->timerId() == timer_.timerId()) {
+      ++ticks;
+      lastNs = clock_.nsecsElapsed();
+    }
+    return false;
+  }
+
+ private:
+  QTimer& timer_;
+  const QElapsedTimer& clock_;
+};
+
 }  // namespace
 
 class DieOnScreen : public QObject {
@@ -215,16 +242,25 @@ class DieOnScreen : public QObject {
   }
 
   // Every roll draws all its frames: each face is painted before the next frame replaces it,
-  // the frames come at least 30 ms apart (two refreshes of a 60 Hz screen), and the faces run
-  // on one by one, 1, 2, 3 ..., in at least nine rolls of ten. A busy machine may hold the event
-  // loop, or the compositor its next frame, for longer than a frame: then nothing is painted
-  // while a face is up and its paint merges with the next one's. That is the machine's doing, and
-  // allowed, but never a paint of another face while a face is up, and never for most frames.
+  // each frame comes in a tick of the roll's timer of its own, the frames keep to a pace of at
+  // most one per 30 ms (two refreshes of a 60 Hz screen), and the faces run on one by one, 1, 2,
+  // 3 ..., in at least nine rolls of ten. A busy machine may hold the event loop, or the
+  // compositor its next frame, for longer than a frame: then nothing is painted while a face is
+  // up and its paint merges with the next one's. That is the machine's doing, and allowed, but
+  // never a paint of another face while a face is up, and never for most frames.
+  // The pace is held on the ticks, not on the moments the faces are shown: a busy machine may
+  // hold a tick's handler before it shows its face, and a timer that keeps to its schedule brings
+  // the tick after a late one on time, so two faces may be shown closer than a frame apart
+  // without any fault of the game. A timer never ticks before it is due, though: the k-th tick
+  // of a roll comes at least k frames after the roll began, however busy the machine.
   void everyFrameIsPaintedAndStaysUpToBeSeen() {
     struct Frame {
       qint64 ms;
       int pips;
+      int tick;       // how many ticks of the roll's timer had come when it was shown
+      qint64 tickNs;  // when the last of them came
     };
+    constexpr qint64 kFrameNs = 30'000'000;
     QElapsedTimer clock;
     clock.start();
     Answerer answerer;
@@ -235,12 +271,20 @@ class DieOnScreen : public QObject {
     for (int pips = 1; pips <= 6; ++pips) {
       if (faceOf(*at.board, pips)->isVisible()) firstFace = pips;
     }
+    TickWatch ticks(timerOf(*at.board, Timer::rollFrames), clock);
     std::vector<std::vector<Frame>> rolls(1);
+    // When each roll began at the latest: the click, or the answer to the box the click opened
+    // (in the race a box says who rolls before the frames start). No box closes while a roll
+    // runs but its last one, after its frames.
+    std::vector<qint64> rollBeganNs;
+    qint64 lastActionNs = 0;
     std::vector<qint64> boxesAt;
     ScreenInsides::onFaceShown(*at.board, [&](int pips) {
-      rolls.back().push_back({clock.elapsed(), pips});
+      if (rolls.back().empty()) rollBeganNs.push_back(lastActionNs);
+      rolls.back().push_back({clock.elapsed(), pips, ticks.ticks, ticks.lastNs});
     });
     answerer.whileOpen = [&](QMessageBox* box) {
+      connect(box, &QDialog::finished, &ticks, [&] { lastActionNs = clock.nsecsElapsed(); });
       if (!box->text().startsWith(QString::fromUtf8(boxes::kGotHead))) return;
       boxesAt.push_back(clock.elapsed());
       rolls.emplace_back();
@@ -251,6 +295,7 @@ class DieOnScreen : public QObject {
       QVERIFY(waitFor([&] { return at.program.ended() || readyToRoll(*at.board); }));
       if (at.program.ended()) break;
       const std::size_t before = rolls.size();
+      lastActionNs = clock.nsecsElapsed();
       QTest::mouseClick(find<QPushButton>(at.board, "roll"), Qt::LeftButton);
       QVERIFY(waitFor([&] { return rolls.size() > before; }));
     }
@@ -268,6 +313,21 @@ class DieOnScreen : public QObject {
       QString faces;
       for (std::size_t i = 0; i < frames.size(); ++i) {
         faces += QString::number(frames[i].pips);
+        if (i > 0 && frames[i].tick == frames[i - 1].tick) {
+          QFAIL(qPrintable(QStringLiteral("roll %1: frames %2 and %3 came in one tick of the "
+                                          "roll's timer (shown %4 ms apart)")
+                               .arg(r + 1)
+                               .arg(i)
+                               .arg(i + 1)
+                               .arg(frames[i].ms - frames[i - 1].ms)));
+        }
+        const qint64 sinceBegan = frames[i].tickNs - rollBeganNs[r];
+        QVERIFY2(sinceBegan >= static_cast<qint64>(i + 1) * kFrameNs,
+                 qPrintable(QStringLiteral("roll %1: frame %2 came %3 ms after the roll began, "
+                                           "faster than a frame every 30 ms")
+                                .arg(r + 1)
+                                .arg(i + 1)
+                                .arg(static_cast<double>(sinceBegan) / 1e6, 0, 'f', 1)));
         const qint64 replaced = i + 1 < frames.size()  ? frames[i + 1].ms
                                 : r + 1 < rolls.size() ? rolls[r + 1].front().ms
                                                        : clock.elapsed();
@@ -299,11 +359,6 @@ class DieOnScreen : public QObject {
         ++frameCount;
         if (!painted && !unchanged) ++mergedCount;
         if (i + 1 < frames.size()) {
-          QVERIFY2(frames[i + 1].ms - frames[i].ms >= 30,
-                   qPrintable(QStringLiteral("roll %1, frame %2 was up for %3 ms only")
-                                  .arg(r + 1)
-                                  .arg(i + 1)
-                                  .arg(frames[i + 1].ms - frames[i].ms)));
           successive = successive && frames[i + 1].pips == frames[i].pips % 6 + 1;
         }
       }
