@@ -293,9 +293,12 @@ class Monkey : public QObject {
 
     bool anyShown = false;
     for (QWidget* w : QApplication::topLevelWidgets()) anyShown = anyShown || w->isVisible();
+    // No window for 3 s, and in a hundred checks in a row: a busy machine that holds the
+    // monkey back for seconds may bring its next check in the moment between two screens.
     if (anyShown || openMessageBoxes() > 0) {
       sinceVisible_.restart();
-    } else if (sinceVisible_.elapsed() > 3000) {
+      checksWithoutWindow_ = 0;
+    } else if (++checksWithoutWindow_ > 100 && sinceVisible_.elapsed() > 3000) {
       return fail("the program runs with no window to show" + at);
     }
 
@@ -341,6 +344,7 @@ class Monkey : public QObject {
   long used_ = 0;
   std::optional<std::string> failure_;
   QElapsedTimer sinceVisible_;
+  int checksWithoutWindow_ = 0;
   BoardScreen* watched_ = nullptr;
   std::vector<QPoint> startSpots_;
   long absentHiderTicks_ = 0;

@@ -101,7 +101,7 @@ QImage screenshot(const QDir& folder) {
   QProcess process;
   process.setWorkingDirectory(shots.path());
   process.start(QStringLiteral("weston-screenshooter"), {});
-  process.waitForFinished(20000);
+  process.waitForFinished(60000);
   const auto files = shots.entryList({QStringLiteral("*.png")}, QDir::Files);
   if (files.isEmpty()) return {};
   return QImage(shots.filePath(files.first())).convertToFormat(QImage::Format_RGB32);
@@ -121,7 +121,7 @@ void check(QMessageBox* box, const QDir& folder, const QString& name) {
   // its title drawn.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 20000) {
+  while (clock.elapsed() < 60000) {
     wait(300);
     shot = screenshot(folder);
     if (shot.isNull()) continue;
@@ -160,7 +160,7 @@ void check(QMessageBox* box, const QDir& folder, const QString& name) {
 void checkScreen(screens::GameWindow* window, const QDir& folder, const QString& name) {
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 20000 && !(window->isVisible() && window->isMaximized())) wait(100);
+  while (clock.elapsed() < 60000 && !(window->isVisible() && window->isMaximized())) wait(100);
   wait(500);
   const QImage shot = screenshot(folder);
   shot.save(folder.filePath(name + QStringLiteral(".png")));

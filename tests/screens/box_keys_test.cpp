@@ -72,7 +72,7 @@ bool type(const QStringList& keys) {
   xdotool.start(
       QStringLiteral("xdotool"),
       QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")} + keys);
-  return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+  return xdotool.waitForFinished(kPatienceMs) && xdotool.exitCode() == 0;
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ class BoxKeys : public QObject {
     QTest::mouseClick(find<QPushButton>(at.board, "beg"), Qt::LeftButton);
     for (int key = 1; key <= 4; ++key) {
       const bool letGo =
-          waitFor([&] { return typingFailed || (typed >= key && spaces.released >= key); }, 30000);
+          waitFor([&] { return typingFailed || (typed >= key && spaces.released >= key); });
       QVERIFY2(!typingFailed, "xdotool could not type");
       QVERIFY2(letGo,
                qPrintable(QStringLiteral("space %1 was not typed or not let go: %2 typed, "

@@ -28,7 +28,7 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
+  if (!process.waitForFinished(kPatienceMs)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -95,18 +95,16 @@ QString windowManager() {
 std::optional<XWindow> settledX(QWidget* window) {
   std::optional<XWindow> last;
   int same = 0;
-  const bool settled = waitFor(
-      [&] {
-        const XWindow now = xWindow(window->winId());
-        if (!now.viewable || !now.framed) {
-          same = 0;
-          return false;
-        }
-        same = last && last->frame == now.frame ? same + 1 : 0;
-        last = now;
-        return same >= 2;
-      },
-      30000);
+  const bool settled = waitFor([&] {
+    const XWindow now = xWindow(window->winId());
+    if (!now.viewable || !now.framed) {
+      same = 0;
+      return false;
+    }
+    same = last && last->frame == now.frame ? same + 1 : 0;
+    last = now;
+    return same >= 2;
+  });
   if (!settled) return std::nullopt;
   return last;
 }
@@ -160,12 +158,10 @@ class BoxPlacement : public QObject {
     // The window manager announces its work area a moment after it has started: on a busy
     // machine, later than the board opens.
     QRect work;
-    QVERIFY2(waitFor(
-                 [&] {
-                   work = workArea();
-                   return work.isValid();
-                 },
-                 30000),
+    QVERIFY2(waitFor([&] {
+               work = workArea();
+               return work.isValid();
+             }),
              "the window manager announces no work area");
     // Each box is checked while it is open, then answered.
     std::optional<Piece> about;
@@ -177,7 +173,7 @@ class BoxPlacement : public QObject {
     };
 
     QTest::mouseClick(find<QPushButton>(board_, "beg"), Qt::LeftButton);
-    QVERIFY(waitFor(ready, 30000));
+    QVERIFY(waitFor(ready));
     // The contest, then two rolls of the race (a ladder or snake that a roll finds is checked
     // as the moving piece's).
     int raceRolls = 0;
@@ -185,7 +181,7 @@ class BoxPlacement : public QObject {
       const GameState before = gameOf(*board_).state();
       about = before.phase == 2 ? std::optional(seatOf(before.selected)->piece) : std::nullopt;
       QTest::mouseClick(find<QPushButton>(board_, "roll"), Qt::LeftButton);
-      QVERIFY(waitFor(ready, 30000));
+      QVERIFY(waitFor(ready));
       raceRolls += before.phase == 2 ? 1 : 0;
     }
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
@@ -205,7 +201,7 @@ class BoxPlacement : public QObject {
       QVERIFY(waitFor(
           [&] { return red->pos() == anchorRectOf(*board_, move.from).topLeft() && ready(); }));
       stateOf(*board_).redplace = move.to;
-      QVERIFY(waitFor([&] { return ready(); }, 30000));
+      QVERIFY(waitFor([&] { return ready(); }));
       QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
     }
     qInfo("%s", qPrintable(seen_.join(QLatin1Char('\n'))));

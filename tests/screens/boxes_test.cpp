@@ -127,7 +127,7 @@ class Boxes : public QObject {
     };
     bool timedOut = false;
     QTimer::singleShot(0, at.board, [&] { button(at.board, "roll")->click(); });
-    QTimer::singleShot(20000, &at.program, [&] {
+    QTimer::singleShot(kPatienceMs, &at.program, [&] {
       timedOut = true;
       at.program.end();
     });

@@ -33,7 +33,7 @@ QRect areaOf(QWidget* control) {
 
 // The client area of a window once it is on screen at its full size.
 QImage clientOf(screens::GameWindow* window) {
-  (void)QTest::qWaitForWindowExposed(window);
+  (void)QTest::qWaitForWindowExposed(window, kPatienceMs);
   // An X server without a window manager maximises nothing: give the window the whole screen.
   if (window->width() < 800) window->resize(window->screen()->availableSize());
   waitFor([window] { return window->client()->width() >= 800; });

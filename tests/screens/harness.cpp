@@ -84,7 +84,7 @@ screens::GameWindow* settled(screens::GameWindow* window) {
   // A window is shown at its restored size first and maximised a moment later, and lays its
   // scene out for each: let the maximised size arrive before a test looks.
   if (window != nullptr && window->isVisible()) {
-    (void)QTest::qWaitForWindowExposed(window);
+    (void)QTest::qWaitForWindowExposed(window, kPatienceMs);
     QCoreApplication::processEvents();
   }
   return window;

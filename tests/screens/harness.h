@@ -117,9 +117,14 @@ T* find(QWidget* window, const char* name) {
   return window == nullptr ? nullptr : window->findChild<T*>(QString::fromLatin1(name));
 }
 
+// How long a test waits for what must happen soon before it gives up: far above what a busy
+// machine can hold anything back (so it fails only for what never happens), and well under
+// every screen test's CTest TIMEOUT (120 s or more).
+inline constexpr int kPatienceMs = 60000;
+
 // Waits on the real event loop until `done` holds; false after `timeoutMs`.
 template <class Done>
-bool waitFor(Done done, int timeoutMs = 10000) {
+bool waitFor(Done done, int timeoutMs = kPatienceMs) {
   return QTest::qWaitFor(done, timeoutMs);
 }
 

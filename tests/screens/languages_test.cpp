@@ -348,7 +348,7 @@ class Languages : public QObject {
     QProcess choice;
     choice.setProcessEnvironment(environment);
     choice.start(QStringLiteral(SNL_LANGUAGE_CHOICE), {});
-    QVERIFY2(choice.waitForFinished(30000), qPrintable(choice.errorString()));
+    QVERIFY2(choice.waitForFinished(kPatienceMs), qPrintable(choice.errorString()));
     QCOMPARE(choice.exitStatus(), QProcess::NormalExit);
     QCOMPARE(choice.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(choice.readAllStandardOutput()).trimmed(), file);

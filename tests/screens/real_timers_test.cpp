@@ -79,7 +79,7 @@ class RealTimers : public QObject {
   void otherTimersTickWhileABoxIsOpen() {
     Answerer answerer;
     AtBoard at(2, answerer);
-    QVERIFY(QTest::qWaitForWindowExposed(at.board));
+    QVERIFY(QTest::qWaitForWindowExposed(at.board, kPatienceMs));
     int stepsWhileOpen = 0;
     answerer.whileOpen = [&](QMessageBox*) {
       const int before = gameOf(*at.board).counter();
@@ -121,7 +121,7 @@ class RealTimers : public QObject {
   void aWokenTimerRunsAgainAtOnce() {
     Answerer answerer;
     AtBoard at(2, answerer);
-    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
+    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }),
              qPrintable(activeTimers(*at.board)));
     stateOf(*at.board).redplace = 5;  // wakes the movers to look again
     for (Timer t : {Timer::redMover, Timer::blueMover}) {
@@ -164,7 +164,7 @@ class RealTimers : public QObject {
   void noClickAndNoShortcutReachTheBoardWhileABoxIsOpen() {
     Answerer answerer;
     AtBoard at(2, answerer);
-    QVERIFY(QTest::qWaitForWindowActive(at.board));
+    QVERIFY(QTest::qWaitForWindowActive(at.board, kPatienceMs));
     auto* beg = find<QPushButton>(at.board, "beg");
     auto* roll = find<QPushButton>(at.board, "roll");
     beg->click();
@@ -233,7 +233,7 @@ class RealTimers : public QObject {
     AtBoard at(4, answerer);
     TickCounter ticks(*at.board);
     // timstr hides nothing with four players, but does its work once; then all is quiet.
-    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
+    QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }),
              qPrintable(activeTimers(*at.board)));
     // The screens left behind are hidden for good: their timers wake nobody either.
     QVERIFY(!timerOf(*at.program.intro()).isActive());
@@ -262,7 +262,7 @@ class RealTimers : public QObject {
         return roll->isEnabled() && !runningOf(*at.board, Timer::rollFrames) &&
                !runningOf(*at.board, Timer::startOrderCheck);
       }));
-      QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }, 30000),
+      QVERIFY2(waitFor([&] { return activeTimers(*at.board).isEmpty(); }),
                qPrintable(activeTimers(*at.board)));
     }
     quietFor(300);  // between rolls
@@ -288,7 +288,7 @@ class RealTimers : public QObject {
         // The last move needs a tick or two to be drawn; then the board must fall quiet.
         if (!activeTimers(board).isEmpty()) {
           if (!busySince.isValid()) busySince.start();
-          if (busySince.elapsed() > 30000) noisy = activeTimers(board);
+          if (busySince.elapsed() > kPatienceMs) noisy = activeTimers(board);
           return false;
         }
         busySince.invalidate();

@@ -95,7 +95,7 @@ class Sequence : public QObject {
     Answerer answerer;
     screens::Program program;
     program.start();
-    QVERIFY(waitFor([&] { return program.title() != nullptr; }, 15000));
+    QVERIFY(waitFor([&] { return program.title() != nullptr; }));
     QVERIFY(program.intro()->isHidden());
     program.end();
   }
@@ -112,7 +112,7 @@ class Sequence : public QObject {
     screens::Program program;
     program.start();
     screens::IntroScreen* intro = program.intro();
-    QVERIFY(QTest::qWaitForWindowExposed(intro));
+    QVERIFY(QTest::qWaitForWindowExposed(intro, kPatienceMs));
     if (byKey) {
       QTest::keyClick(intro->windowHandle(), Qt::Key_F2);
     } else {
@@ -146,7 +146,7 @@ class Sequence : public QObject {
     title->blink();
     QCOMPARE(face(), screens::kBlue);
 
-    QVERIFY(QTest::qWaitForWindowActive(title));
+    QVERIFY(QTest::qWaitForWindowActive(title, kPatienceMs));
     QCOMPARE(QApplication::focusWidget(), com);
     QTest::keyClick(com, static_cast<Qt::Key>(key));
     QVERIFY(waitFor([&] { return program.playerCount() != nullptr; }));
@@ -160,7 +160,7 @@ class Sequence : public QObject {
     screens::Program program;
     skipIntro(program);
     screens::PlayerCountScreen* count = play(program);
-    QVERIFY(QTest::qWaitForWindowActive(count));
+    QVERIFY(QTest::qWaitForWindowActive(count, kPatienceMs));
     auto* pl2 = find<QRadioButton>(count, "pl2");
     QVERIFY(pl2->isChecked());
     QCOMPARE(QApplication::focusWidget(), pl2);
@@ -266,7 +266,7 @@ class Sequence : public QObject {
     screens::GameWindow* window = skipIntro(program);
     if (screen >= 1) window = play(program);
     if (screen == 2) window = confirm(program, 2);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, kPatienceMs));
     answerer.seen.clear();
     if (byKey) {
       QTest::keyClick(window->windowHandle(), Qt::Key_F3);

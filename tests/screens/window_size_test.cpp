@@ -56,14 +56,12 @@ bool doubleClickTitleBar(QWidget* window) {
 bool sizeSettles(QWidget* window) {
   QSize last = window->frameGeometry().size();
   int still = 0;
-  return waitFor(
-      [&] {
-        const QSize now = window->frameGeometry().size();
-        still = now == last ? still + 1 : 0;
-        last = now;
-        return still >= 20;
-      },
-      30000);
+  return waitFor([&] {
+    const QSize now = window->frameGeometry().size();
+    still = now == last ? still + 1 : 0;
+    last = now;
+    return still >= 20;
+  });
 }
 
 // The height of the ink that a control's text leaves in the client area's picture.
@@ -149,12 +147,12 @@ class WindowSize : public QObject {
     QStringList problems;
     const auto check = [&](screens::GameWindow* window, std::initializer_list<const char*> texts) {
       const QString name = window->objectName() + QStringLiteral(": ");
-      if (!waitFor([window] { return window->isMaximized() && window->isActiveWindow(); }, 30000)) {
+      if (!waitFor([window] { return window->isMaximized() && window->isActiveWindow(); })) {
         problems << name + QStringLiteral("not maximised");
         return;
       }
-      if (!doubleClickTitleBar(window) ||
-          !waitFor([window] { return !window->isMaximized(); }, 30000) || !sizeSettles(window)) {
+      if (!doubleClickTitleBar(window) || !waitFor([window] { return !window->isMaximized(); }) ||
+          !sizeSettles(window)) {
         problems << name + QStringLiteral("not restored by its title bar");
         return;
       }
