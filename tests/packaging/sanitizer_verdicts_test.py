@@ -19,11 +19,13 @@ spec = importlib.util.spec_from_file_location(
 verdicts = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(verdicts)
 
+# As the accessible die test wrote it once on a busy machine, after all its checks had passed.
 TRACER = """\
-Tracer caught signal 11: addr=0x0 pc=0x7f3a1c2d58b0 sp=0x7f3a14bfecf0
-==48213==LeakSanitizer has encountered a fatal error.
-==48213==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
-==48213==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
+********* Finished testing of DieOnScreen *********
+Tracer caught signal 11: addr=0x2518 pc=0x7f2817ae80f0 sp=0x7f280effed10
+==21728==LeakSanitizer has encountered a fatal error.
+==21728==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
+==21728==HINT: LeakSanitizer does not work under ptrace (strace, gdb, etc)
 """
 QTEST_PASSED = """\
 ********* Start testing of RealTimers *********

@@ -134,8 +134,9 @@ void settleAfterEnd();
 
 // Runs the program in the application's own event loop, as main() does, with `player` started
 // beside it, until the program ends. Returns exec()'s status, or nullopt if it had to be ended
-// after `timeoutMs`.
-std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int timeoutMs = 100000);
+// after `timeoutMs`: a whole game takes half a minute under the sanitizers, and the tests that
+// play three have a TIMEOUT of 900 s.
+std::optional<int> runToTheEnd(screens::Program& program, QTimer& player, int timeoutMs = 240000);
 
 // Records warnings that Qt or the program print while a test runs.
 class WarningWatch {
