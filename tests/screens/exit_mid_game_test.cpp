@@ -76,7 +76,7 @@ class ExitMidGame : public QObject {
     QVERIFY(at.board != nullptr);
     screens::BoardScreen* board = at.board;
     board->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(board));
+    QVERIFY(QTest::qWaitForWindowActive(board, kPatienceMs));
     auto* roll = find<QPushButton>(board, "roll");
 
     Watch watch;
@@ -155,7 +155,7 @@ class ExitMidGame : public QObject {
       }
       roll->click();
     });
-    QTimer::singleShot(30000, &at.program, [&] {
+    QTimer::singleShot(kPatienceMs, &at.program, [&] {
       timedOut = true;
       at.program.end();
     });

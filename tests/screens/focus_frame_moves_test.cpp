@@ -85,7 +85,7 @@ class FocusFrameMoves : public QObject {
     auto* roll = find<QPushButton>(board, "roll");
     QVERIFY(beg != nullptr && roll != nullptr);
     board->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(board));
+    QVERIFY(QTest::qWaitForWindowActive(board, kPatienceMs));
     QVERIFY(waitFor([beg] { return beg->hasFocus(); }));
 
     QWidget* area = board->client();

@@ -40,7 +40,7 @@ QString sizeText(const QSize& s) {
 std::optional<QString> xrandr(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral("xrandr"), arguments);
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+  if (!process.waitForFinished(kPatienceMs) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {
     qWarning("xrandr %s: %s", qPrintable(arguments.join(QLatin1Char(' '))),
              process.readAllStandardError().constData());
@@ -94,7 +94,7 @@ QRect serverGeometry(QWidget* window) {
   QProcess process;
   process.start(QStringLiteral("xwininfo"),
                 {QStringLiteral("-id"), QString::number(window->winId())});
-  if (!process.waitForFinished(10000)) return {};
+  if (!process.waitForFinished(kPatienceMs)) return {};
   const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
   const auto value = [&text](const char* key) {
     const QRegularExpressionMatch m =
@@ -192,13 +192,11 @@ QStringList problemsNow(const QSize& size, screens::BoardScreen* board, QMessage
 QStringList problemsAt(const QSize& size, screens::BoardScreen* board, QMessageBox* box) {
   QStringList problems;
   int clear = 0;
-  waitFor(
-      [&] {
-        problems = problemsNow(size, board, box);
-        clear = problems.isEmpty() ? clear + 1 : 0;
-        return clear >= 10;
-      },
-      20000);
+  waitFor([&] {
+    problems = problemsNow(size, board, box);
+    clear = problems.isEmpty() ? clear + 1 : 0;
+    return clear >= 10;
+  });
   const QWidget* client = board->client();
   qInfo("%s: work area %s, board frame %s, client %s, scene at %g, box %s",
         qPrintable(sizeText(size)), qPrintable(rectText(board->screen()->availableGeometry())),
@@ -262,7 +260,7 @@ class ScreenChange : public QObject {
 
     AtBoard at(2, answerer);
     QVERIFY(at.board != nullptr);
-    QVERIFY(waitFor([&] { return at.board->isMaximized() && at.board->isActiveWindow(); }, 30000));
+    QVERIFY(waitFor([&] { return at.board->isMaximized() && at.board->isActiveWindow(); }));
     auto* beg = find<QPushButton>(at.board, "beg");
     auto* roll = find<QPushButton>(at.board, "roll");
     QTest::mouseClick(beg, Qt::LeftButton);
