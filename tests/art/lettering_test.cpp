@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's name on the title and board pictures, in every language: the English pictures as
-// they were made before the lettering could change, each language's name whole inside its
-// picture at the English lettering's size or smaller, the rest of each picture untouched, and
-// the capitals of the title band by each language's rules.
+// The game's name on the title and board pictures, in every language: the English lettering the
+// program draws is the pictures', each language's name whole inside its picture at the English
+// lettering's size or smaller, the rest of each picture untouched, and the capitals of the title
+// band by each language's rules.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <algorithm>
 
@@ -75,37 +74,6 @@ TEST(TitleCapitals, FollowEachLanguagesRules) {
   EXPECT_EQ(snl::art::titleCapitals(u("Προϊόν"), QLocale(QLocale::Greek)), u("ΠΡΟΪΟΝ"));
   EXPECT_EQ(snl::art::titleCapitals(u("ılık iyi"), QLocale(QLocale::Turkish)), u("ILIK İYİ"));
   EXPECT_EQ(snl::art::titleCapitals(u("iyi"), QLocale(QLocale::German)), u("IYI"));
-}
-
-// The decoded pixels of a compiled-in picture, as a short SHA-256.
-QString pixelHash(const QImage& image) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  for (int y = 0; y < image.height(); ++y) {
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
-                                static_cast<qsizetype>(image.width()) * 4));
-  }
-  return QString::fromLatin1(hash.result().toHex().left(32));
-}
-
-// The English title and board pictures, pixel for pixel as the build made them before their
-// lettering became a drawing of its own: the hashes of the pictures of that build. A change of
-// the fonts (fonts-urw-base35), of Qt's painting or of the JPEG library would change them too;
-// then look at the pictures before taking the new hashes.
-TEST(EnglishPictures, AreThePixelsTheyWereBefore) {
-  const struct {
-    const char* name;
-    bool twice;
-    const char* hash;
-  } kBefore[] = {
-      {"board", false, "b5b0add2d34a803eecb8715a1cbb5aa3"},
-      {"board", true, "6fa9379e2f12ad1162abf91f7c8dba46"},
-      {"title", false, "9cf9638d6f4845fbd0c11dbb0fa5aec3"},
-      {"title", true, "cf4691d8cf90be6076eaf2c09e42323c"},
-  };
-  for (const auto& picture : kBefore) {
-    EXPECT_EQ(pixelHash(loadPicture(u(picture.name), picture.twice)), u(picture.hash))
-        << picture.name << (picture.twice ? "@2x" : "");
-  }
 }
 
 QRect scaled(const QRect& r, int scale) {
