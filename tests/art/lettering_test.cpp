@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTranslator>
 #include <algorithm>
 
 #include "board_art.h"
@@ -30,28 +31,39 @@ QString english(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The game's name as a language's title heading spells it ("Snakes And Ladder" in the
+// TitleScreen's texts), read from the language's compiled translation.
+QString nameIn(const char* code) {
+  QTranslator translator;
+  if (!translator.load(QStringLiteral(SNL_QM_DIR "/snakes-and-ladders_%1.qm").arg(u(code)))) {
+    return {};
+  }
+  return translator.translate("TitleScreen", "Snakes And Ladder");
+}
+
+// The capitals each language's rules make of its name on the title band: a fact of the
+// language, not of its translation.
 struct Name {
   const char* code;
-  const char* name;      // as the language's title heading spells it
-  const char* capitals;  // on the title band
+  const char* capitals;
 };
 
 const Name kNames[] = {
-    {"de", "Schlangen und Leitern", "SCHLANGEN UND LEITERN"},
-    {"el", "Φιδάκι", "ΦΙΔΑΚΙ"},
-    {"es", "Serpientes y escaleras", "SERPIENTES Y ESCALERAS"},
-    {"fr", "Serpents et échelles", "SERPENTS ET ÉCHELLES"},
-    {"it", "Scale e serpenti", "SCALE E SERPENTI"},
-    {"pt_BR", "Cobras e Escadas", "COBRAS E ESCADAS"},
-    {"nl", "Slangen en ladders", "SLANGEN EN LADDERS"},
-    {"pl", "Węże i drabiny", "WĘŻE I DRABINY"},
-    {"ru", "Змеи и лестницы", "ЗМЕИ И ЛЕСТНИЦЫ"},
-    {"uk", "Змійки та драбинки", "ЗМІЙКИ ТА ДРАБИНКИ"},
-    {"tr", "Yılan ve Merdiven", "YILAN VE MERDİVEN"},
+    {"de", "SCHLANGEN UND LEITERN"},
+    {"el", "ΦΙΔΑΚΙ"},
+    {"es", "SERPIENTES Y ESCALERAS"},
+    {"fr", "SERPENTS ET ÉCHELLES"},
+    {"it", "SCALE E SERPENTI"},
+    {"pt_BR", "COBRAS E ESCADAS"},
+    {"nl", "SLANGEN EN LADDERS"},
+    {"pl", "WĘŻE I DRABINY"},
+    {"ru", "ЗМЕИ И ЛЕСТНИЦЫ"},
+    {"uk", "ЗМІЙКИ ТА ДРАБИНКИ"},
+    {"tr", "YILAN VE MERDİVEN"},
     // Scripts without capitals keep their letters.
-    {"ja", "ヘビとはしご", "ヘビとはしご"},
-    {"zh_CN", "蛇梯棋", "蛇梯棋"},
-    {"ar", "السلم والثعبان", "السلم والثعبان"},
+    {"ja", "ヘビとはしご"},
+    {"zh_CN", "蛇梯棋"},
+    {"ar", "السلم والثعبان"},
 };
 
 // Every language the build lists has its row here.
@@ -68,7 +80,9 @@ TEST(Names, CoverEveryLanguageTheGameSpeaks) {
 
 TEST(TitleCapitals, FollowEachLanguagesRules) {
   for (const Name& n : kNames) {
-    EXPECT_EQ(snl::art::titleCapitals(u(n.name), QLocale(u(n.code))), u(n.capitals)) << n.code;
+    const QString name = nameIn(n.code);
+    ASSERT_FALSE(name.isEmpty()) << n.code << ": no title in its translation";
+    EXPECT_EQ(snl::art::titleCapitals(name, QLocale(u(n.code))), u(n.capitals)) << n.code;
   }
   // The Greek diaeresis stays where the accents go; a Turkish dotless i stays dotless.
   EXPECT_EQ(snl::art::titleCapitals(u("Προϊόν"), QLocale(QLocale::Greek)), u("ΠΡΟΪΟΝ"));
@@ -146,7 +160,7 @@ TEST_P(EveryLanguage, BoardLetteringIsTheNameWholeInTheBand) {
   const auto& [n, scale] = GetParam();
   const QImage englishBoard = loadPicture(QStringLiteral("board"), scale == 2);
   QImage board = englishBoard;
-  snl::art::reletter(board, "board", u(n.name), QLocale(u(n.code)));
+  snl::art::reletter(board, "board", nameIn(n.code), QLocale(u(n.code)));
   const QRect area = scaled(letteringArea("board"), scale);
   EXPECT_TRUE(sameOutside(board, englishBoard, area));
 
@@ -170,7 +184,7 @@ TEST_P(EveryLanguage, TitleNameIsTheCapitalsWholeOnTheStripes) {
   const auto& [n, scale] = GetParam();
   const QImage englishTitle = loadPicture(QStringLiteral("title"), scale == 2);
   QImage title = englishTitle;
-  snl::art::reletter(title, "title", u(n.name), QLocale(u(n.code)));
+  snl::art::reletter(title, "title", nameIn(n.code), QLocale(u(n.code)));
   const QRect area = scaled(letteringArea("title"), scale);
   EXPECT_TRUE(sameOutside(title, englishTitle, area));
 
@@ -201,7 +215,7 @@ TEST(Lettering, ReadsBackAsItsOwnName) {
     std::vector<QImage> lettered;
     for (const Name& n : kNames) {
       QImage image = base;
-      snl::art::reletter(image, picture, u(n.name), QLocale(u(n.code)));
+      snl::art::reletter(image, picture, nameIn(n.code), QLocale(u(n.code)));
       lettered.push_back(image);
     }
     for (std::size_t i = 0; i < lettered.size(); ++i) {
