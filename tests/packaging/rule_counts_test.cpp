@@ -26,8 +26,8 @@ const char* const kEnglishNumbers = "two;three;four;five;six;seven;eight;nine;te
 
 int countOf(snl::Square kind) {
   const auto entries = snl::ruleEntries();
-  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                        [kind](const snl::RuleEntry& e) { return e.kind == kind; }));
+  return static_cast<int>(std::count_if(
+      entries.begin(), entries.end(), [kind](const snl::RuleEntry& e) { return e.kind == kind; }));
 }
 
 // The first point of each language's list in the metainfo's description, by language ("" for

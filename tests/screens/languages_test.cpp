@@ -308,8 +308,9 @@ class Languages : public QObject {
       if (e.kind == Square::snake) snakes << item;
     }
     const QString separator = expected.of(t::kListSeparator);
-    QCOMPARE(accessibleDescription(find(board, "Image1")),
-             expected.of(t::kBoardDescription).arg(ladders.join(separator), snakes.join(separator)));
+    QCOMPARE(
+        accessibleDescription(find(board, "Image1")),
+        expected.of(t::kBoardDescription).arg(ladders.join(separator), snakes.join(separator)));
 
     auto* roll = find<QPushButton>(board, "roll");
     find<QPushButton>(board, "beg")->click();
@@ -325,8 +326,8 @@ class Languages : public QObject {
     portOf(*board).turnPassed(Colour::blue);
     portOf(*board).showPiece(Piece::red, 5);
     QCOMPARE(accessibleDescription(red), expected.of(t::kOnSquare).arg(5));
-    QCOMPARE(accessibleDescription(roll), expected.of(t::kMovedTo[0]).arg(5) + QLatin1Char(' ') +
-                                              expected.of(t::kRollFor[1]));
+    QCOMPARE(accessibleDescription(roll),
+             expected.of(t::kMovedTo[0]).arg(5) + QLatin1Char(' ') + expected.of(t::kRollFor[1]));
     at.program.end();
   }
 
