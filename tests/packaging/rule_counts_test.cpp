@@ -62,7 +62,9 @@ QString storeValue(const QString& language, const QString& key) {
 std::vector<int> numbersIn(const QString& text, const QString& words) {
   const QStringList numbers = words.split(QLatin1Char(';'));
   QString numerals = QStringLiteral("0-9");
-  for (const QChar c : QString(words).remove(QLatin1Char(';')).remove(QLatin1Char('|'))) {
+  QString letters = words;
+  letters.remove(QLatin1Char(';')).remove(QLatin1Char('|'));
+  for (const QChar c : letters) {
     numerals += QRegularExpression::escape(QString(c));
   }
   const QString edge = text.contains(QLatin1Char(' ')) ? QStringLiteral("\\p{L}\\p{N}") : numerals;
