@@ -4,11 +4,19 @@
 
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QStyleFactory>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
+#include "help_layout.h"
 #include "terminal_texts.h"
 #include "translations.h"
 
@@ -79,6 +87,21 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", kSwitch, SNL_TEXT("CommandLine", "X11: grab even when running under a debugger.")},
 };
 
+// The options as the help lists them: "-h, --help", "--style <style>".
+std::vector<HelpRow> helpRows(const std::vector<QCommandLineOption>& options) {
+  std::vector<HelpRow> rows;
+  for (const QCommandLineOption& option : options) {
+    QStringList names;
+    for (const QString& name : option.names()) {
+      names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    QString shown = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) shown += QStringLiteral(" <%1>").arg(option.valueName());
+    rows.push_back({shown, option.description()});
+  }
+  return rows;
+}
+
 // Reads the command line as Qt's options are written: one dash or two, a value after a space or
 // an equals sign.
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -89,19 +112,29 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                 texts::kHelpOption.shown());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    texts::kVersionOption.shown());
-  parser.addOption(help);
-  parser.addOption(version);
+  std::vector<QCommandLineOption> options{help, version};
   for (const auto& option : kQtOptions) {
-    parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                        option.description.shown(), option.valueName.shown()));
+    options.emplace_back(QString::fromLatin1(option.name), option.description.shown(),
+                         option.valueName.shown());
   }
+  for (const QCommandLineOption& option : options) parser.addOption(option);
   CommandLine line;
   if (!parser.parse(arguments)) {
     line.error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
     line.error = texts::kUnexpectedArgument.shown().arg(parser.positionalArguments().first());
+  } else {
+    // Qt ignores a style it has not got, and the game would then lose its own: refused as any
+    // other unknown value. Qt matches the names in any case.
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString& style : parser.values(QStringLiteral("style"))) {
+      if (!styles.contains(style, Qt::CaseInsensitive)) {
+        line.error = texts::kUnknownStyle.shown().arg(style, styles.join(QStringLiteral(", ")));
+        break;
+      }
+    }
   }
-  line.usage = parser.helpText();
+  line.usage = withOptionsTable(parser.helpText(), helpRows(options));
   if (!line.error.isEmpty()) return line;
   line.help = parser.isSet(help);
   line.version = parser.isSet(version);
@@ -129,9 +162,33 @@ void print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Standard output closed when the program started: noted, and the descriptor held on /dev/null
+// so that no file the program opens takes its place and receives what is meant for the terminal.
+bool standardOutputClosed() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+  const int null = open("/dev/null", O_WRONLY);
+  if (null >= 0 && null != STDOUT_FILENO) close(null);
+  return true;
+}
+
+// Writes the help or the version out; on failure says why on stderr, as GNU programs do.
+int printAnswer(const QString& text, bool closed) {
+  int error = EBADF;
+  if (!closed) {
+    print(stdout, text);
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    error = errno;
+  }
+  print(stderr,
+        QStringLiteral("snakes-and-ladders: %1\n")
+            .arg(texts::kWriteError.shown().arg(QString::fromLocal8Bit(std::strerror(error)))));
+  return 1;
+}
+
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
+  const bool closed = standardOutputClosed();
   // An application object without a display, for the translations and the command line only.
   int coreArgc = argc;
   const QCoreApplication core(coreArgc, argv);
@@ -142,19 +199,22 @@ std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
     print(stderr, line.usage);
     return kUsageError;
   }
-  if (line.help) {
-    print(stdout, line.usage);
-    return 0;
-  }
+  if (line.help) return printAnswer(line.usage, closed);
   if (line.version) {
-    print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion()));
-    return 0;
+    return printAnswer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                     QCoreApplication::applicationVersion()),
+                       closed);
   }
-  if (const auto problem = displayProblem(line.display)) {
+  line.displayFound = checkDisplay(line.display);
+  if (const auto& problem = line.displayFound.problem) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
+  // Qt opens the platform the check found, in place of the list.
+  for (qsizetype i = line.forQt.indexOf("-platform"); i >= 0; i = line.forQt.indexOf("-platform")) {
+    line.forQt.remove(i, 2);
+  }
+  line.forQt << "-platform" << QByteArray::fromStdString(line.displayFound.entry);
   return std::nullopt;
 }
 

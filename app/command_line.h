@@ -20,6 +20,8 @@ struct CommandLine {
   bool version = false;
   bool styleChosen = false;
   DisplayChoice display;
+  // What the display check found, kept until Qt has opened the display itself.
+  DisplayFound displayFound;
   // Qt's options as Qt reads them, "-name value": Qt takes no "-name=value" for most of them.
   QByteArrayList forQt;
   QString usage;
@@ -27,7 +29,8 @@ struct CommandLine {
 };
 
 // Answers --help, --version, a refusal or a missing display on the terminal, in the player's
-// language; gives the exit status then, nullopt when the game is to start.
+// language; gives the exit status then, nullopt when the game is to start. Help or a version
+// that cannot be written out (a full disk, a closed standard output) is a write error, status 1.
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line);
 
 // Qt's options as the application object takes them, an argument count and array that live as

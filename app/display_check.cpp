@@ -5,6 +5,8 @@
 #include "display_check.h"
 
 #include <fcntl.h>
+#include <glob.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -16,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,21 +83,112 @@ std::string defaultPlatforms() {
   return waylandSession && !gnome ? "wayland;xcb" : "xcb";
 }
 
-// libxcb writes a refusing server's reason to stderr; the program says it in its own line.
-bool xServerLetsUsIn(const std::string& display) {
+// libxcb writes a refusing server's reason to stderr; the program says it in its own line. The
+// connection is kept (null when refused): see DisplayFound::x11. A server that resets when its
+// last client leaves refuses everyone meanwhile, for a moment: asked again a few times.
+std::shared_ptr<void> xServerConnection(const std::string& display) {
   std::fflush(stderr);
   const int savedStderr = dup(STDERR_FILENO);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null >= 0) dup2(null, STDERR_FILENO);
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool reached = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
+  xcb_connection_t* connection = nullptr;
+  bool reached = false;
+  for (int pause : {50, 100, 200, 400, 0}) {
+    connection = xcb_connect(display.c_str(), nullptr);
+    reached = xcb_connection_has_error(connection) == 0;
+    if (reached || pause == 0) break;
+    xcb_disconnect(connection);
+    usleep(static_cast<useconds_t>(pause) * 1000);
+  }
   if (savedStderr >= 0) {
     dup2(savedStderr, STDERR_FILENO);
     close(savedStderr);
   }
   if (null >= 0) close(null);
-  return reached;
+  if (!reached) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  return {connection, [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); }};
+}
+
+std::optional<QString> x11Problem(const DisplayChoice& choice, DisplayFound& found) {
+  const std::string display =
+      choice.x11Display.empty() ? environment("DISPLAY") : choice.x11Display;
+  if (display.empty()) return texts::kNoDisplayVariable.shown();
+  found.x11 = xServerConnection(display);
+  if (!found.x11) return texts::kXServerRefuses.shown().arg(QString::fromLocal8Bit(display));
+  return std::nullopt;
+}
+
+// Opening a device for drawing only looks: nothing is drawn until Qt opens it again.
+bool deviceOpens(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// A platform's arguments after its name: "linuxfb:fb=/dev/fb1:size=800x600".
+std::string argument(const std::vector<std::string>& arguments, const std::string& key) {
+  for (const auto& given : arguments) {
+    if (given.starts_with(key + "=")) return given.substr(key.size() + 1);
+  }
+  return {};
+}
+
+// The kernel's mode-setting devices, which eglfs and a linuxfb on DRM draw on.
+std::optional<QString> drmProblem() {
+  glob_t cards{};
+  bool opens = false;
+  if (glob("/dev/dri/card*", 0, nullptr, &cards) == 0) {
+    for (std::size_t i = 0; i < cards.gl_pathc && !opens; ++i) {
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): glob's own array
+      opens = deviceOpens(cards.gl_pathv[i]);
+    }
+  }
+  globfree(&cards);
+  if (opens) return std::nullopt;
+  return texts::kNoDevice.shown().arg(QStringLiteral("/dev/dri/card*"));
+}
+
+std::optional<QString> framebufferProblem(const std::vector<std::string>& arguments) {
+  std::string device = argument(arguments, "fb");
+  if (device.empty()) device = "/dev/fb0";
+  if (deviceOpens(device)) return std::nullopt;
+  return texts::kNoDevice.shown().arg(QString::fromLocal8Bit(device));
+}
+
+// The VNC platform serves the screen on a TCP port of every address; with the port taken it
+// would run with nowhere to be seen. Bound as Qt binds it, address reuse allowed.
+std::optional<QString> vncProblem(const std::vector<std::string>& arguments) {
+  const std::string given = argument(arguments, "port");
+  const int port = given.empty() ? 5900 : std::atoi(given.c_str());
+  const int one = 1;
+  bool bound = false;
+  int fd = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0) {
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_any;
+    address.sin6_port = htons(static_cast<std::uint16_t>(port));
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
+    bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  } else {
+    fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::nullopt;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own cast
+    bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  close(fd);
+  if (bound) return std::nullopt;
+  return texts::kPortTaken.shown().arg(port);
 }
 
 // The Wayland library connects to WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR, or
@@ -128,48 +222,70 @@ std::optional<QString> waylandProblem() {
   return failure;
 }
 
-std::optional<QString> platformProblem(const std::string& name, const DisplayChoice& choice) {
-  const bool x11 = name == "xcb";
+std::optional<QString> platformProblem(const std::string& name,
+                                       const std::vector<std::string>& arguments,
+                                       const DisplayChoice& choice, DisplayFound& found) {
   const bool wayland = name.starts_with("wayland");
-  // Platforms without a display server (offscreen, vnc, linuxfb ...) are usable when installed.
   if (!pluginInstalled(name, choice)) {
     return (wayland ? texts::kNoWayland : texts::kNoSuchPlatform).shown();
   }
-  if (x11) {
-    const std::string display =
-        choice.x11Display.empty() ? environment("DISPLAY") : choice.x11Display;
-    if (display.empty()) return texts::kNoDisplayVariable.shown();
-    if (!xServerLetsUsIn(display)) {
-      return texts::kXServerRefuses.shown().arg(QString::fromLocal8Bit(display));
-    }
-  } else if (wayland) {
-    return waylandProblem();
+  if (name == "xcb") return x11Problem(choice, found);
+  if (wayland) return waylandProblem();
+  if (name == "eglfs") {
+    // Qt's eglfs draws through the kernel's mode setting unless told to use an X server.
+    const std::string integration = environment("QT_QPA_EGLFS_INTEGRATION");
+    if (integration == "eglfs_x11") return x11Problem(choice, found);
+    if (integration.empty() || integration.starts_with("eglfs_kms")) return drmProblem();
+    return std::nullopt;
   }
+  if (name == "linuxfb") {
+    const std::string drm = environment("QT_QPA_FB_DRM");
+    return !drm.empty() && drm != "0" ? drmProblem() : framebufferProblem(arguments);
+  }
+  if (name == "minimalegl") return framebufferProblem(arguments);
+  if (name == "vkkhrdisplay") return texts::kVulkanOnly.shown();
+  if (name == "vnc") return vncProblem(arguments);
+  // offscreen, minimal and the platforms this check does not know: usable when installed. A
+  // platform that fails after all is said in one line by the start's guard (start_guard.h).
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QString> displayProblem(const DisplayChoice& choice) {
+QString DisplayFound::qtFailed(const QString& reason) const {
+  return QString(whole).arg(QString(item).arg(QString::fromStdString(platform), reason));
+}
+
+DisplayFound checkDisplay(const DisplayChoice& choice) {
+  DisplayFound found;
+  found.whole = texts::kCannotOpenDisplay.shown();
+  found.item = texts::kPlatformProblem.shown();
   std::string platforms = choice.platform;
   if (platforms.empty()) platforms = environment("QT_QPA_PLATFORM");
   if (platforms.empty()) platforms = defaultPlatforms();
   QStringList reasons;
-  const auto entries = split(platforms, ';');
-  for (const auto& entry : entries) {
-    // An entry may carry the platform's arguments after a colon: "xcb:foo=bar".
-    std::string name = entry.substr(0, entry.find(':'));
+  for (const auto& entry : split(platforms, ';')) {
+    // An entry may carry the platform's arguments after colons: "xcb:foo=bar".
+    const auto colon = entry.find(':');
+    std::string name = entry.substr(0, colon);
+    if (name.empty()) continue;
+    const auto arguments = colon == std::string::npos ? std::vector<std::string>{}
+                                                      : split(entry.substr(colon + 1), ':');
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name.empty()) continue;
-    const auto problem = platformProblem(name, choice);
-    if (!problem) return std::nullopt;
+    const auto problem = platformProblem(name, arguments, choice, found);
+    if (!problem) {
+      found.platform = name;
+      found.entry = entry;
+      return found;
+    }
     reasons << texts::kPlatformProblem.shown().arg(QString::fromStdString(name), *problem);
   }
-  if (reasons.isEmpty()) {
-    return texts::kNoPlatformNamed.shown().arg(QString::fromLocal8Bit(platforms));
-  }
-  return texts::kCannotOpenDisplay.shown().arg(reasons.join(texts::kProblemSeparator.shown()));
+  found.problem =
+      reasons.isEmpty()
+          ? texts::kNoPlatformNamed.shown().arg(QString::fromLocal8Bit(platforms))
+          : texts::kCannotOpenDisplay.shown().arg(reasons.join(texts::kProblemSeparator.shown()));
+  return found;
 }
 
 }  // namespace snl::app

@@ -23,6 +23,14 @@ inline constexpr Text kVersionOption =
 //: After "snakes-and-ladders: " on the terminal, followed by the help. %1 is the argument that
 //: was given where no argument is taken, as typed.
 inline constexpr Text kUnexpectedArgument = SNL_TEXT("CommandLine", "Unexpected argument '%1'.");
+//: After "snakes-and-ladders: ", followed by the help. %1 is the style's name as typed after
+//: -style, %2 lists the styles Qt has, joined with ", " ("Fusion, Windows"): names, kept as
+//: they are.
+inline constexpr Text kUnknownStyle =
+    SNL_TEXT("CommandLine", "Unknown style '%1'; the styles are %2.");
+//: After "snakes-and-ladders: " when the help or the version could not be written out, as GNU
+//: programs say it: %1 is the system's reason ("No space left on device").
+inline constexpr Text kWriteError = SNL_TEXT("CommandLine", "write error: %1");
 
 // QCommandLineParser's own texts, listed for lupdate: Qt's translations have them for some
 // languages only, the game's for every language it speaks.
@@ -76,5 +84,14 @@ inline constexpr Text kNoCompositor = SNL_TEXT("DisplayCheck", "no compositor at
 inline constexpr Text kNoRuntimeFolder = SNL_TEXT("DisplayCheck", "XDG_RUNTIME_DIR is not set");
 //: %1 is the path of the Wayland socket.
 inline constexpr Text kPathTooLong = SNL_TEXT("DisplayCheck", "the path %1 is too long");
+//: A platform's problem, %2 in "%1: %2" after the name "eglfs" or "linuxfb": %1 is the device's
+//: path, such as "/dev/fb0" or "/dev/dri/card*" (any of the graphics cards).
+inline constexpr Text kNoDevice = SNL_TEXT("DisplayCheck", "no device to draw on at %1");
+//: A platform's problem, %2 in "%1: %2" after the name "vkkhrdisplay". Keep Vulkan: a name.
+inline constexpr Text kVulkanOnly =
+    SNL_TEXT("DisplayCheck", "this platform shows Vulkan windows only, not the game's");
+//: A platform's problem, %2 in "%1: %2" after the name "vnc": %1 is the TCP port's number, such
+//: as 5900, on which the platform would serve the screen.
+inline constexpr Text kPortTaken = SNL_TEXT("DisplayCheck", "the port %1 is already in use");
 
 }  // namespace snl::app::texts

@@ -53,6 +53,10 @@ BoardScreen::BoardScreen(Program& program, int players)
   QPalette yellow = pl_->palette();
   yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
   pl_->setPalette(yellow);
+  // A label aligns by its own text's direction, and a digit has none: the count is aligned to
+  // the side its caption's words are read from.
+  pl_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                    (caption->text().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
 
   for (std::size_t i = 0; i < faces_.size(); ++i) {
     faces_[i] = makePicture(area, kFaceNames[i], kFaceNames[i], geometry::kDieFaces[i].left,

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 namespace snl::screens {
 
@@ -34,6 +35,25 @@ inline QFont defaultFont() {
   f.setPixelSize(10);
   return f;
 }
+// Whether a text is drawn in italic where the rules ask for it: not in a script that has no
+// italic (Chinese and Japanese characters, kana, Hangul, Arabic), whose glyphs Qt would slant.
+inline bool italicFits(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    switch (QChar::script(c)) {
+      case QChar::Script_Han:
+      case QChar::Script_Hiragana:
+      case QChar::Script_Katakana:
+      case QChar::Script_Bopomofo:
+      case QChar::Script_Hangul:
+      case QChar::Script_Arabic:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 inline QFont largeFont(bool bold, bool italic) {
   QFont f(kFontFamily);
   f.setPixelSize(18);

@@ -54,6 +54,7 @@ GameWindow::GameWindow(Program& program, const WindowLook& look)
 
   resize(withMenuBar(rulesClient_));
   client_->installEventFilter(this);
+  watchScreen();
 }
 
 void GameWindow::place(QWidget* control, const QRect& twips) {
@@ -211,6 +212,17 @@ void GameWindow::fitToScreen() {
   }
 }
 
+void GameWindow::setLeastSize() {
+  QSize least = withMenuBar(minimumClientSize());
+  // A window below its least size is resized at once, and a resized window is no longer
+  // maximised: a maximised one that the window manager has not yet grown to a larger work area
+  // keeps its size as the least until it is restored (which sets the least size again).
+  if (isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    least = least.boundedTo(size());
+  }
+  setMinimumSize(least);
+}
+
 void GameWindow::keepOnWorkArea() {
   if (!isVisible() || windowState() != Qt::WindowNoState) return;
   setMinimumSize(withMenuBar(minimumClientSize()));
@@ -229,6 +241,40 @@ void GameWindow::keepOnWorkArea() {
   if (at != frame.topLeft()) move(at);
 }
 
+void GameWindow::watchScreen() {
+  QScreen* now = screen();
+  if (now == watched_) return;
+  for (const QMetaObject::Connection& c : screenWatch_) disconnect(c);
+  screenWatch_.clear();
+  watched_ = now;
+  if (now == nullptr) return;
+  screenWatch_ = {
+      connect(now, &QScreen::geometryChanged, this, &GameWindow::refitSoon),
+      connect(now, &QScreen::availableGeometryChanged, this, &GameWindow::refitSoon),
+      connect(now, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::refitSoon),
+      connect(now, &QScreen::physicalDotsPerInchChanged, this, &GameWindow::refitSoon),
+  };
+}
+
+void GameWindow::refitSoon() {
+  // The size, the work area and the scale often change together: one refit for them all.
+  if (refitPending_) return;
+  refitPending_ = true;
+  QTimer::singleShot(0, this, &GameWindow::refit);
+}
+
+void GameWindow::refit() {
+  refitPending_ = false;
+  relayout();
+  if (!isVisible()) {
+    fitToScreen();
+    return;
+  }
+  setLeastSize();
+  if (windowState() == Qt::WindowNoState) keepOnWorkArea();
+  placeOpenBoxesAgain(this);
+}
+
 void GameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
@@ -243,7 +289,9 @@ bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::ScreenChangeInternal) {
     relayout();
-    setMinimumSize(withMenuBar(minimumClientSize()));
+    setLeastSize();
+    watchScreen();
+    refitSoon();
   }
   if (event->type() == QEvent::Show) {
     for (Placed& p : placed_) layOut(p);
@@ -252,7 +300,11 @@ bool GameWindow::event(QEvent* event) {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) relayout();
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    relayout();
+    // What an open box reports has moved with the scene.
+    if (isVisible() && openMessageBoxes() > 0) placeOpenBoxesAgain(this);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -298,7 +350,6 @@ void GameWindow::enter() {
 }
 
 void GameWindow::onCommand() {
-  // No roll, move or message may follow the farewell.
   program_.stopTheGame();
   showMessage(this, texts::kFarewell.shown(), QMessageBox::NoIcon, farewellTitle_.shown());
   program_.end();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,7 +89,7 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
 
  protected:
-  // Exit stops the board's timers first, so that nothing of the game comes over the farewell.
+  // Exit (F3): the farewell, then the end of the program.
   virtual void onCommand();
   // The title bar's close does what the command does.
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +114,12 @@ class GameWindow : public QMainWindow {
   // The least size and, while hidden, the size when not maximised.
   void fitToScreen();
   void keepOnWorkArea();
+  void setLeastSize();
+  // A screen that changes its size, work area or scale, or another screen, is a new screen:
+  // the window fits it as at start, and its open boxes are placed on it again.
+  void watchScreen();
+  void refitSoon();
+  void refit();
   [[nodiscard]] QSize withMenuBar(QSize client) const;
   void layOut(Placed& placed) const;
   Placed* placedOf(const QWidget* control);
@@ -128,6 +135,9 @@ class GameWindow : public QMainWindow {
   std::optional<QFont> sceneFont_;
   Scale scale_;
   qreal ratio_;
+  QPointer<QScreen> watched_;
+  std::vector<QMetaObject::Connection> screenWatch_;
+  bool refitPending_ = false;
 };
 
 }  // namespace snl::screens

@@ -11,8 +11,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -27,12 +30,47 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
+// A button's label as the style lays it out, the text kept where it is put. Qt centres the icon
+// and the text together and aligns the text to the icon's side, left of the icon in a
+// right-to-left box; but it passes that side on as one relative to the text's direction, which
+// an Arabic text turns round: the text landed against the button's far edge.
+class KeptButtonLabel : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const bool before = inButtonLabel_;
+    inButtonLabel_ = element == CE_PushButtonLabel;
+    QProxyStyle::drawControl(element, option, painter, widget);
+    inButtonLabel_ = before;
+  }
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole) const override {
+    if (inButtonLabel_) flags |= Qt::AlignAbsolute;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  }
+
+ private:
+  mutable bool inButtonLabel_ = false;
+};
+
+// One for every box, over the application's style, gone with the application.
+QStyle* buttonStyle() {
+  static QPointer<KeptButtonLabel> style;
+  if (style.isNull()) {
+    style = new KeptButtonLabel;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 // Kept for the next message: a new native window per message is slow, and a roll shows two.
 class GameMessageBox : public QMessageBox {
  public:
   explicit GameMessageBox(QWidget* parent) : QMessageBox(parent) {
     setObjectName("message");
     setStandardButtons(QMessageBox::Ok);
+    button(QMessageBox::Ok)->setStyle(buttonStyle());
     // No minimise: it would take the waiting window with it. Without the customise hint Qt asks
     // the window manager for every function a dialog may have.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,6 +90,29 @@ class GameMessageBox : public QMessageBox {
   }
 
   bool inUse = false;
+
+  // Beside what it reports where its window says what that is, else only kept on the work area.
+  void placeAgain() {
+    if (screen() == nullptr ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      return;
+    }
+    const auto* surroundings = dynamic_cast<const BoxSurroundings*>(parentWidget());
+    if (surroundings != nullptr && !surroundings->keptClearOfBoxes().empty()) {
+      placeBesideWhatItReports();
+      return;
+    }
+    const QScreen* on = parentWidget() != nullptr && parentWidget()->screen() != nullptr
+                            ? parentWidget()->screen()
+                            : screen();
+    const QRect work = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint at(
+        std::clamp(frame.x(), work.left(), std::max(work.left(), work.right() + 1 - frame.width())),
+        std::clamp(frame.y(), work.top(),
+                   std::max(work.top(), work.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) move(at);
+  }
 
  protected:
   // The box sizes itself for its text only when shown or laid out, so it is widened for its
@@ -241,6 +302,12 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
       QGuiApplication::applicationState() == Qt::ApplicationActive) {
     parent->activateWindow();
+  }
+}
+
+void placeOpenBoxesAgain(QWidget* parent) {
+  for (auto* box : parent->findChildren<GameMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (box->inUse && box->isVisible()) box->placeAgain();
   }
 }
 

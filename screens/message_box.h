@@ -29,6 +29,10 @@ int openMessageBoxes();
 // cannot close a later one.
 inline constexpr const char* kShowingProperty = "showing";
 
+// The open boxes of `parent` placed again as when shown, whole on its screen's work area: after
+// the screen changed under it, or it moved.
+void placeOpenBoxesAgain(QWidget* parent);
+
 // Called with each box once it is on screen; a test answers it now or later.
 void setMessageObserver(std::function<void(QMessageBox*)> observer);
 

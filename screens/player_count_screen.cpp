@@ -63,7 +63,7 @@ PlayerCountScreen::PlayerCountScreen(Program& program)
   QWidget* area = client();
   lbl_ = new QLabel(texts::kQuestion.shown(), area);
   lbl_->setObjectName("lbl");
-  place(lbl_, twipsRect(2520, 1800, 5775, 375), largeFont(true, true));
+  place(lbl_, twipsRect(2520, 1800, 5775, 375), largeFont(true, italicFits(lbl_->text())));
   QPalette redText = lbl_->palette();
   redText.setColor(QPalette::WindowText, fromBgr(kRed));
   lbl_->setPalette(redText);

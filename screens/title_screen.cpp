@@ -79,8 +79,9 @@ TitleScreen::TitleScreen(Program& program)
                            "AGJS", texts::kExit, Qt::Key_F3, texts::kFarewellTitle}) {
   QWidget* area = client();
   makePicture(area, "Image2", "title", 2160, 0);
-  auto* lab = makeLabel(*this, "lab", texts::kTitleName.shown(), twipsRect(3600, 3000, 3015, 375),
-                        largeFont(true, true));
+  const QString name = texts::kTitleName.shown();
+  auto* lab = makeLabel(*this, "lab", name, twipsRect(3600, 3000, 3015, 375),
+                        largeFont(true, italicFits(name)));
   QPalette blueText = lab->palette();
   blueText.setColor(QPalette::WindowText, fromBgr(kBlue));
   lab->setPalette(blueText);

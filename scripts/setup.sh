@@ -9,7 +9,8 @@
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
 # Environment: PRESET (default dev), BUILD_TYPE (overrides the preset's build type),
 #   SNL_WERROR=ON (warnings are errors, as in CI), JOBS (parallel jobs, default: the cores),
-#   CXX (the compiler, read when a build folder is first configured).
+#   CXX (the compiler, read when a build folder is first configured), TARGET (build only this
+#   target and what it needs, such as snakes-and-ladders; default: everything).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -35,4 +36,4 @@ args=(--preset "${PRESET:-dev}" -B "$build")
 [[ -n ${SNL_WERROR:-} ]] && args+=("-DSNL_WERROR=$SNL_WERROR")
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 (cd "$root" && cmake "${args[@]}" "$@")
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" ${TARGET:+--target "$TARGET"}

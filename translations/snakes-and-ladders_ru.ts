@@ -296,6 +296,16 @@
         <extracomment>After &quot;snakes-and-ladders: &quot; on the terminal, followed by the help. %1 is the argument that was given where no argument is taken, as typed.</extracomment>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
+    <message>
+        <source>Unknown style &apos;%1&apos;; the styles are %2.</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot;, followed by the help. %1 is the style&apos;s name as typed after -style, %2 lists the styles Qt has, joined with &quot;, &quot; (&quot;Fusion, Windows&quot;): names, kept as they are.</extracomment>
+        <translation>Неизвестный стиль «%1»; доступные стили: %2.</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>After &quot;snakes-and-ladders: &quot; when the help or the version could not be written out, as GNU programs say it: %1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>ошибка записи: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -358,6 +368,21 @@
         <source>the path %1 is too long</source>
         <extracomment>%1 is the path of the Wayland socket.</extracomment>
         <translation>путь %1 слишком длинный</translation>
+    </message>
+    <message>
+        <source>no device to draw on at %1</source>
+        <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after the name &quot;eglfs&quot; or &quot;linuxfb&quot;: %1 is the device&apos;s path, such as &quot;/dev/fb0&quot; or &quot;/dev/dri/card*&quot; (any of the graphics cards).</extracomment>
+        <translation>нет устройства для вывода по адресу %1</translation>
+    </message>
+    <message>
+        <source>this platform shows Vulkan windows only, not the game&apos;s</source>
+        <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after the name &quot;vkkhrdisplay&quot;. Keep Vulkan: a name.</extracomment>
+        <translation>эта платформа показывает только окна Vulkan, а не окна игры</translation>
+    </message>
+    <message>
+        <source>the port %1 is already in use</source>
+        <extracomment>A platform&apos;s problem, %2 in &quot;%1: %2&quot; after the name &quot;vnc&quot;: %1 is the TCP port&apos;s number, such as 5900, on which the platform would serve the screen.</extracomment>
+        <translation>порт %1 уже занят</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 
 # The command line, with no display and on an X server: --help and --version answer on standard
 # output with status 0 and no window; an unknown option or an argument gets one line naming it
-# and the usage on standard error, status 2 and no window; Qt's own options reach Qt. With no
-# display, the help, the refusals and the display's line speak the player's language.
+# and the usage on standard error, status 2 and no window, and so does a style Qt has not got;
+# help or a version that cannot be written out (a full disk, a closed standard output) is one
+# line, "write error" and the reason, and status 1; Qt's own options reach Qt. With no display,
+# the help, the refusals, the write error and the display's line speak the player's language.
 # Usage: command_line_test.sh PROGRAM VERSION [LANGUAGES]
 #   LANGUAGES lists the languages the game speaks ("de el es ..."): each must have a row below.
 # Exits 77 (skipped) where Xvfb, xdotool, xprop or openbox is missing.
@@ -67,10 +69,37 @@ for where in none x11; do
     grep -q '^Usage: ' "$err" || fail "$where, $argument: no usage on stderr"
     [[ -s $out ]] && fail "$where, $argument: wrote to stdout"
   done
+  # A style Qt has not got: refused as any unknown value, with the styles there are.
+  run "$where" -style nosuchstyle
+  [[ $status -eq 2 ]] || fail "$where, -style nosuchstyle: status $status, not 2"
+  first=$(head -n 1 "$err")
+  [[ $first == "snakes-and-ladders: Unknown style 'nosuchstyle'; the styles are "*Fusion*. ]] ||
+    fail "$where, -style nosuchstyle: first line '$first'"
+  grep -q '^Usage: ' "$err" || fail "$where, -style nosuchstyle: no usage on stderr"
+  [[ -s $out ]] && fail "$where, -style nosuchstyle: wrote to stdout"
+  # The help and the version written to a full disk and to a closed standard output.
+  for asked in --help --version; do
+    for target in full closed; do
+      status=0
+      if [[ $target == full ]]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$asked" \
+          > /dev/full 2> "$err" || status=$?
+        reason="No space left on device"
+      else
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$asked" \
+          >&- 2> "$err" || status=$?
+        reason="Bad file descriptor"
+      fi
+      [[ $status -eq 1 ]] || fail "$asked to a $target output: status $status, not 1"
+      [[ $(wc -l < "$err") -eq 1 && $(cat "$err") == "snakes-and-ladders: write error: $reason" ]] ||
+        fail "$asked to a $target output: stderr: $(cat "$err")"
+    done
+  done
 done
 
-# Qt's own options, with no display: the display's one line and status 1.
-for option in "-qwindowtitle X" "-style Fusion" "-display :0.bogus"; do
+# Qt's own options, with no display: the display's one line and status 1; Qt takes a style's
+# name in any case.
+for option in "-qwindowtitle X" "-style Fusion" "-style fusion" "-display :0.bogus"; do
   read -r -a arguments <<<"$option"
   run none "${arguments[@]}"
   [[ $status -eq 1 ]] || fail "no display, $option: status $status, not 1"
@@ -125,6 +154,11 @@ for row in "${languages[@]}"; do
   [[ $(head -n 1 "$err") == "snakes-and-ladders: $refused" ]] ||
     fail "$language, --bogus: first line '$(head -n 1 "$err")', not 'snakes-and-ladders: $refused'"
   grep -q "^$usage" "$err" || fail "$language, --bogus: no usage in the language on stderr"
+  status=0
+  env -u DISPLAY LANGUAGE="$language" timeout 20 "$program" --version > /dev/full 2> "$err" ||
+    status=$?
+  [[ $status -eq 1 && $(wc -l < "$err") -eq 1 ]] && ! grep -q 'write error' "$err" ||
+    fail "$language, --version to a full disk: status $status, stderr: $(cat "$err")"
   run none
   [[ $status -eq 1 ]] || fail "$language, no display: status $status, not 1"
   [[ $(wc -l < "$err") -eq 1 && $(cat "$err") == "snakes-and-ladders: $display_line"* ]] ||

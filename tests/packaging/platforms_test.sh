@@ -66,6 +66,9 @@ case_ x11 refuses nosuchplatform
 case_ x11 starts - -platform "wayland;xcb"
 case_ x11 refuses xcb -platform wayland
 case_ x11 starts wayland -platform xcb
+# A platform that cannot show the game here, listed first: the next one shows it.
+case_ x11 starts "vkkhrdisplay;xcb"
+case_ x11 starts "xcb;eglfs"
 
 # A Wayland compositor only.
 case_ wayland starts -
@@ -78,7 +81,7 @@ case_ wayland starts - -platform "xcb;wayland"
 case_ wayland refuses - -platform xcb
 
 # Neither.
-for platform in - xcb wayland "wayland;xcb" "xcb;wayland" nosuchplatform; do
+for platform in - xcb wayland "wayland;xcb" "xcb;wayland" nosuchplatform "xcb;vkkhrdisplay"; do
   case_ none refuses "$platform"
 done
 case_ none refuses - -platform "wayland;xcb"

@@ -70,3 +70,12 @@ set_tests_properties(screens.window_size_test.options.2x PROPERTIES TIMEOUT 60 E
 snl_screen_test(maker_address_test)
 target_compile_definitions(maker_address_test PRIVATE "SNL_EXPECTED_HOMEPAGE=\"${SNL_HOMEPAGE}\"")
 set_tests_properties(screens.maker_address_test PROPERTIES TIMEOUT 60)
+
+# A screen that changes under the game (xrandr on the desktop's X server, 1080p down to 640 x 480
+# and back), with the board's roll under way and its box open.
+add_executable(screen_change_test screen_change_test.cpp)
+target_link_libraries(screen_change_test PRIVATE snl_screen_harness snl_options)
+add_test(NAME screens.screen_change_test COMMAND bash ${snl_with_desktop}
+         $<TARGET_FILE:screen_change_test>)
+set_tests_properties(screens.screen_change_test PROPERTIES TIMEOUT 180 LABELS platform
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;SNL_SCREEN=1920x1080;${SNL_ENGLISH}")

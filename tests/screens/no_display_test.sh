@@ -6,10 +6,11 @@
 
 # Started where no window can be shown, the program says so in one line and exits with status 1,
 # whether no display is named at all or the one named has no X server behind it, named by the
-# environment or on the command line.
-# Usage: no_display_test.sh path/to/snakes-and-ladders
+# environment or on the command line; and on each of Qt's installed platforms, with no display,
+# it either runs (offscreen, minimal, vnc) or says in one line why not, never aborting.
+# Usage: no_display_test.sh path/to/snakes-and-ladders [QT_PLATFORM_PLUGINS_FOLDER]
 set -uo pipefail
-program=$1
+program=$1 plugins=${2:-}
 failures=0
 err=$(mktemp)
 # A runtime folder of its own: no Wayland compositor's socket (wayland-0) of the desktop in it.
@@ -76,5 +77,72 @@ if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
 else
   echo "skipped the refusing server: Xvfb or xauth missing"
 fi
+
+# Each installed platform plugin, with no display at all. Those that need no device run (stopped
+# after a while); those that need a device or a server the machine lacks refuse. Where the
+# machine has the device, the platform either runs or refuses in one line: it never aborts.
+unset DISPLAY WAYLAND_DISPLAY
+has() { compgen -G "$1" > /dev/null; }
+runs() {
+  local what=$1 status
+  shift
+  "$@" 2> "$err" > /dev/null
+  status=$?
+  if [[ $status -eq 124 ]] && ! grep -qiE 'abort|core dump|fatal' "$err"; then
+    echo "$what: runs"
+  else
+    echo "FAIL ($what): expected it to run, status $status:"; cat "$err"
+    failures=$((failures + 1))
+  fi
+}
+port=$((20000 + RANDOM % 20000))
+if [[ -n $plugins ]]; then
+  [[ -d $plugins ]] || { echo "FAIL: no folder $plugins"; exit 1; }
+  for file in "$plugins"/libq*.so; do
+    name=${file##*/libq}
+    name=${name%.so}
+    [[ $name == wayland-generic ]] && name=wayland
+    expect=refuses
+    case $name in
+      offscreen | minimal | vnc) expect=runs ;;
+      eglfs) has '/dev/dri/card*' && expect=either ;;
+      linuxfb | minimalegl) has /dev/fb0 && expect=either ;;
+      xcb | wayland* | vkkhrdisplay) ;;
+      *) expect=either ;;
+    esac
+    platform=$name
+    [[ $name == vnc ]] && platform="vnc:port=$port"
+    if [[ $expect == runs ]]; then
+      runs "QT_QPA_PLATFORM=$platform" env QT_QPA_PLATFORM="$platform" timeout 3 "$program"
+      continue
+    fi
+    env QT_QPA_PLATFORM="$platform" timeout 20 "$program" 2> "$err" > /dev/null
+    status=$?
+    [[ $expect == either && $status -eq 124 ]] && { echo "$platform: runs here"; continue; }
+    check "QT_QPA_PLATFORM=$platform" $status
+  done
+fi
+
+# A list that names a platform the machine cannot show, then one it can.
+env QT_QPA_PLATFORM="xcb;eglfs" timeout 20 "$program" 2> "$err" > /dev/null
+status=$?
+has '/dev/dri/card*' || check 'QT_QPA_PLATFORM="xcb;eglfs"' $status
+# A device that opens but is no framebuffer: the check lets it by, Qt fails to make a screen of
+# it, and the failure is still one line.
+env QT_QPA_PLATFORM="linuxfb:fb=/dev/null" timeout 20 "$program" 2> "$err" > /dev/null
+check "QT_QPA_PLATFORM=linuxfb:fb=/dev/null" $?
+# VNC on a port that another program serves already.
+env QT_QPA_PLATFORM="vnc:port=$port" timeout 10 "$program" 2> "$err.first" > /dev/null &
+first=$!
+for _ in $(seq 100); do
+  grep -q "port $port" "$err.first" && break
+  kill -0 "$first" 2> /dev/null || break
+  sleep 0.1
+done
+env QT_QPA_PLATFORM="vnc:port=$port" timeout 20 "$program" 2> "$err" > /dev/null
+check "QT_QPA_PLATFORM=vnc:port=$port taken" $?
+kill "$first" 2> /dev/null
+wait "$first" 2> /dev/null
+rm -f "$err.first"
 
 exit $((failures > 0))
