@@ -33,10 +33,10 @@ QLocale& letteringLanguage() {
 QImage rendering(std::string_view name, int scale) {
   QImage image(art::pictureResource(name, scale));
   if (image.isNull() || art::letteringArea(name).isEmpty()) return image;
-  // The English pictures carry the English words already.
-  const QString gameName = texts::kTitleName.shown();
-  if (gameName == QString::fromUtf8(texts::kTitleName.source)) return image;
-  art::reletter(image, name, gameName, letteringLanguage());
+  // The English pictures carry the English words already. Another language letters its name
+  // even where it is spelt as in English: in its capitals, whole on the title's stripes.
+  if (letteringLanguage() == QLocale::c()) return image;
+  art::reletter(image, name, texts::kTitleName.shown(), letteringLanguage());
   returnFreedPictureMemory();  // the lettering's layers
   return image;
 }

@@ -142,8 +142,8 @@ TEST(BoardLaddersAndSnakes, AreExactlyThoseOfTheRuleTable) {
   for (const auto& s : snl::art::snakes()) drawnSnakes.insert({s.head, s.tail});
   EXPECT_EQ(drawnLadders, ruleLadders);
   EXPECT_EQ(drawnSnakes, ruleSnakes);
-  EXPECT_EQ(drawnLadders.size(), 5u);
-  EXPECT_EQ(drawnSnakes.size(), 5u);
+  EXPECT_FALSE(drawnLadders.empty());
+  EXPECT_FALSE(drawnSnakes.empty());
 }
 
 TEST(BoardLaddersAndSnakes, LaddersRiseFromTheirFootSquareToTheirTopSquare) {

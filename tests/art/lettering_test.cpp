@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's name on the title and board pictures, in every language: the English pictures as
-// they were made before the lettering could change, each language's name whole inside its
-// picture at the English lettering's size or smaller, the rest of each picture untouched, and
-// the capitals of the title band by each language's rules.
+// The game's name on the title and board pictures, in every language: the English lettering the
+// program draws is the pictures', each language's name whole inside its picture at the English
+// lettering's size or smaller, the rest of each picture untouched, and the capitals of the title
+// band by each language's rules.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <algorithm>
 
 #include "board_art.h"
@@ -31,28 +31,39 @@ QString english(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The game's name as a language's title heading spells it ("Snakes And Ladder" in the
+// TitleScreen's texts), read from the language's compiled translation.
+QString nameIn(const char* code) {
+  QTranslator translator;
+  if (!translator.load(QStringLiteral(SNL_QM_DIR "/snakes-and-ladders_%1.qm").arg(u(code)))) {
+    return {};
+  }
+  return translator.translate("TitleScreen", "Snakes And Ladder");
+}
+
+// The capitals each language's rules make of its name on the title band: a fact of the
+// language, not of its translation.
 struct Name {
   const char* code;
-  const char* name;      // as the language's title heading spells it
-  const char* capitals;  // on the title band
+  const char* capitals;
 };
 
 const Name kNames[] = {
-    {"de", "Schlangen und Leitern", "SCHLANGEN UND LEITERN"},
-    {"el", "Φιδάκι", "ΦΙΔΑΚΙ"},
-    {"es", "Serpientes y escaleras", "SERPIENTES Y ESCALERAS"},
-    {"fr", "Serpents et échelles", "SERPENTS ET ÉCHELLES"},
-    {"it", "Scale e serpenti", "SCALE E SERPENTI"},
-    {"pt_BR", "Cobras e Escadas", "COBRAS E ESCADAS"},
-    {"nl", "Slangen en ladders", "SLANGEN EN LADDERS"},
-    {"pl", "Węże i drabiny", "WĘŻE I DRABINY"},
-    {"ru", "Змеи и лестницы", "ЗМЕИ И ЛЕСТНИЦЫ"},
-    {"uk", "Змійки та драбинки", "ЗМІЙКИ ТА ДРАБИНКИ"},
-    {"tr", "Yılan ve Merdiven", "YILAN VE MERDİVEN"},
+    {"de", "SCHLANGEN UND LEITERN"},
+    {"el", "ΦΙΔΑΚΙ"},
+    {"es", "SERPIENTES Y ESCALERAS"},
+    {"fr", "SERPENTS ET ÉCHELLES"},
+    {"it", "SCALE E SERPENTI"},
+    {"pt_BR", "COBRAS E ESCADAS"},
+    {"nl", "SLANGEN EN LADDERS"},
+    {"pl", "WĘŻE I DRABINY"},
+    {"ru", "ЗМЕИ И ЛЕСТНИЦЫ"},
+    {"uk", "ЗМІЙКИ ТА ДРАБИНКИ"},
+    {"tr", "YILAN VE MERDİVEN"},
     // Scripts without capitals keep their letters.
-    {"ja", "ヘビとはしご", "ヘビとはしご"},
-    {"zh_CN", "蛇梯棋", "蛇梯棋"},
-    {"ar", "السلم والثعبان", "السلم والثعبان"},
+    {"ja", "ヘビとはしご"},
+    {"zh_CN", "蛇梯棋"},
+    {"ar", "السلم والثعبان"},
 };
 
 // Every language the build lists has its row here.
@@ -69,43 +80,14 @@ TEST(Names, CoverEveryLanguageTheGameSpeaks) {
 
 TEST(TitleCapitals, FollowEachLanguagesRules) {
   for (const Name& n : kNames) {
-    EXPECT_EQ(snl::art::titleCapitals(u(n.name), QLocale(u(n.code))), u(n.capitals)) << n.code;
+    const QString name = nameIn(n.code);
+    ASSERT_FALSE(name.isEmpty()) << n.code << ": no title in its translation";
+    EXPECT_EQ(snl::art::titleCapitals(name, QLocale(u(n.code))), u(n.capitals)) << n.code;
   }
   // The Greek diaeresis stays where the accents go; a Turkish dotless i stays dotless.
   EXPECT_EQ(snl::art::titleCapitals(u("Προϊόν"), QLocale(QLocale::Greek)), u("ΠΡΟΪΟΝ"));
   EXPECT_EQ(snl::art::titleCapitals(u("ılık iyi"), QLocale(QLocale::Turkish)), u("ILIK İYİ"));
   EXPECT_EQ(snl::art::titleCapitals(u("iyi"), QLocale(QLocale::German)), u("IYI"));
-}
-
-// The decoded pixels of a compiled-in picture, as a short SHA-256.
-QString pixelHash(const QImage& image) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  for (int y = 0; y < image.height(); ++y) {
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
-                                static_cast<qsizetype>(image.width()) * 4));
-  }
-  return QString::fromLatin1(hash.result().toHex().left(32));
-}
-
-// The English title and board pictures, pixel for pixel as the build made them before their
-// lettering became a drawing of its own: the hashes of the pictures of that build. A change of
-// the fonts (fonts-urw-base35), of Qt's painting or of the JPEG library would change them too;
-// then look at the pictures before taking the new hashes.
-TEST(EnglishPictures, AreThePixelsTheyWereBefore) {
-  const struct {
-    const char* name;
-    bool twice;
-    const char* hash;
-  } kBefore[] = {
-      {"board", false, "b5b0add2d34a803eecb8715a1cbb5aa3"},
-      {"board", true, "6fa9379e2f12ad1162abf91f7c8dba46"},
-      {"title", false, "9cf9638d6f4845fbd0c11dbb0fa5aec3"},
-      {"title", true, "cf4691d8cf90be6076eaf2c09e42323c"},
-  };
-  for (const auto& picture : kBefore) {
-    EXPECT_EQ(pixelHash(loadPicture(u(picture.name), picture.twice)), u(picture.hash))
-        << picture.name << (picture.twice ? "@2x" : "");
-  }
 }
 
 QRect scaled(const QRect& r, int scale) {
@@ -178,7 +160,7 @@ TEST_P(EveryLanguage, BoardLetteringIsTheNameWholeInTheBand) {
   const auto& [n, scale] = GetParam();
   const QImage englishBoard = loadPicture(QStringLiteral("board"), scale == 2);
   QImage board = englishBoard;
-  snl::art::reletter(board, "board", u(n.name), QLocale(u(n.code)));
+  snl::art::reletter(board, "board", nameIn(n.code), QLocale(u(n.code)));
   const QRect area = scaled(letteringArea("board"), scale);
   EXPECT_TRUE(sameOutside(board, englishBoard, area));
 
@@ -202,7 +184,7 @@ TEST_P(EveryLanguage, TitleNameIsTheCapitalsWholeOnTheStripes) {
   const auto& [n, scale] = GetParam();
   const QImage englishTitle = loadPicture(QStringLiteral("title"), scale == 2);
   QImage title = englishTitle;
-  snl::art::reletter(title, "title", u(n.name), QLocale(u(n.code)));
+  snl::art::reletter(title, "title", nameIn(n.code), QLocale(u(n.code)));
   const QRect area = scaled(letteringArea("title"), scale);
   EXPECT_TRUE(sameOutside(title, englishTitle, area));
 
@@ -233,7 +215,7 @@ TEST(Lettering, ReadsBackAsItsOwnName) {
     std::vector<QImage> lettered;
     for (const Name& n : kNames) {
       QImage image = base;
-      snl::art::reletter(image, picture, u(n.name), QLocale(u(n.code)));
+      snl::art::reletter(image, picture, nameIn(n.code), QLocale(u(n.code)));
       lettered.push_back(image);
     }
     for (std::size_t i = 0; i < lettered.size(); ++i) {

@@ -109,28 +109,33 @@ done
 
 # The player's language, from LANGUAGE, on a terminal with no display: the usage line (Qt's
 # own words, which the game translates where Qt does not, as for Greek), the help's description
-# of --help, an unknown option's line and the display's line.
+# of --help, an unknown option's line and the display's line, each as the language's translation
+# file has it (its source where it has none).
 # Each row: language|usage's start|[options]|--help's description|--bogus's line|display's line's start
-nnbsp=$'\u202f'
-languages=(
-  "fr|Usage${nnbsp}: |[options]|Afficher cette aide et quitter.|Option inconnue «${nnbsp}bogus${nnbsp}».|impossible d'ouvrir un affichage"
-  "de|Aufruf: |[Optionen]|Diese Hilfe anzeigen und beenden.|Unbekannte Option „bogus“.|kann keine Anzeige öffnen"
-  "el|Χρήση: |[επιλογές]|Δείχνει αυτή τη βοήθεια και τερματίζει.|Άγνωστη επιλογή «bogus».|δεν μπορεί να ανοίξει οθόνη"
-  "ru|Использование: |[параметры]|Показать эту справку и выйти.|Неизвестный параметр «bogus».|не удаётся открыть дисплей"
-  "tr|Kullanım: |[seçenekler]|Bu yardımı göster ve çık.|Bilinmeyen seçenek “bogus”.|ekran açılamıyor"
-  "es|Uso: |[opciones]|Muestra esta ayuda y sale.|Opción desconocida «bogus».|no se puede abrir una pantalla"
-  "it|Uso: |[opzioni]|Mostra questo aiuto ed esce.|Opzione sconosciuta «bogus».|impossibile aprire un display"
-  "pt_BR|Uso: |[opções]|Mostra esta ajuda e sai.|Opção desconhecida “bogus”.|não é possível abrir uma tela"
-  "nl|Gebruik: |[opties]|Deze hulp tonen en afsluiten.|Onbekende optie ‘bogus’.|kan geen scherm openen"
-  "pl|Użycie: |[opcje]|Wyświetl tę pomoc i zakończ.|Nieznana opcja „bogus”.|nie można otworzyć ekranu"
-  "uk|Використання: |[параметри]|Показати цю довідку й вийти.|Невідомий параметр «bogus».|не вдається відкрити дисплей"
-  "ja|使い方：|[オプション]|このヘルプを表示して終了する。|不明なオプション「bogus」です。|ディスプレイを開けません"
-  "zh_CN|用法：|[选项]|显示此帮助并退出。|未知选项“bogus”。|无法打开显示"
-  "ar|الاستخدام: |[خيارات]|عرض هذه المساعدة والخروج.|خيار غير معروف «bogus».|تعذّر فتح شاشة"
-)
-rows=$(printf '%s\n' "${languages[@]}")
+translations=$(cd "$(dirname "$0")/../../translations" && pwd)
+expected_row() {
+  python3 - "$translations/snakes-and-ladders_$1.ts" "$1" <<'EOF_PY'
+import re, sys, xml.etree.ElementTree as ET
+texts = {}
+for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+    for message in context.iter("message"):
+        translation = message.find("translation")
+        text = translation.text if translation is not None else None
+        if translation is None or translation.get("type") or not text:
+            text = message.findtext("source")
+        texts[(context.findtext("name"), message.findtext("source"))] = text
+usage = texts[("QCommandLineParser", "Usage: %1")].split("%1")[0]
+display = re.sub(r"[\s(（]+$", "", texts[("DisplayCheck", "cannot open a display (%1)")].split("%1")[0])
+print("|".join([sys.argv[2], usage, texts[("QCommandLineParser", "[options]")],
+                texts[("CommandLine", "Show this help and exit.")],
+                texts[("QCommandLineParser", "Unknown option '%1'.")].replace("%1", "bogus"),
+                display]))
+EOF_PY
+}
+languages=()
 for language in $spoken; do
-  grep -q "^$language|" <<<"$rows" || fail "$language has no row here"
+  row=$(expected_row "$language") || fail "$language: its translation file cannot be read"
+  languages+=("$row")
 done
 for row in "${languages[@]}"; do
   IFS='|' read -r language usage options help refused display_line <<<"$row"
@@ -141,7 +146,9 @@ for row in "${languages[@]}"; do
     fail "$language, --help: first line '$first', not '$usage... $options'"
   grep -qE -- "^  -h, --help +$help\$" "$out" ||
     fail "$language, --help: no '-h, --help  $help' in: $(cat "$out")"
-  grep -q 'Show this help' "$out" && fail "$language, --help: English in the help"
+  if [[ $help != "Show this help and exit." ]] && grep -q 'Show this help' "$out"; then
+    fail "$language, --help: English in the help"
+  fi
   run none --bogus
   [[ $status -eq 2 ]] || fail "$language, --bogus: status $status, not 2"
   [[ $(head -n 1 "$err") == "snakes-and-ladders: $refused" ]] ||

@@ -7,7 +7,8 @@
 # The installed metainfo as a software centre reads it: it validates, pedantic issues shown;
 # it names the developer both ways (<developer id> with its <name>, and AppStream 0.16's
 # <developer_name>); its Qt <translation> points at installed .qm files, one for each language;
-# it has a summary of at most 35 characters (Flathub's limit) in English and in each language;
+# it has a summary of at most 35 characters (Flathub's limit) in English and in each language,
+# and each language's name, description and captions;
 # a homepage when one is expected; and a display requirement no larger than the shorter side of
 # the smallest screen the screen tests lay the game out on.
 # Usage: metainfo_test.sh PREFIX APP_ID HOMEPAGE LANGUAGES SMALLEST_SCREEN_JSON
@@ -61,6 +62,18 @@ for language in en $languages; do
   else
     echo "summary $language (${#text}): $text"
   fi
+done
+
+# Every language's whole text, as its .store gives it: the name, the description's paragraph
+# and its four points, and a caption of each screenshot where there are screenshots.
+content=$(<"$metainfo")
+shots=$(grep -c '<screenshot[ >]' <<<"$content" || true)
+for language in $languages; do
+  for tag_count in "name 1" "p 1" "li 4" "caption $shots"; do
+    read -r tag count <<<"$tag_count"
+    found=$(grep -c "<$tag xml:lang=\"$language\">" <<<"$content" || true)
+    ((found == count)) || fail "$language has $found <$tag>, not $count"
+  done
 done
 
 if [[ -n $homepage ]]; then

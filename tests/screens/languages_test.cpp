@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game in the player's language, chosen from the desktop's locale: the screens show that
-// language's texts (a few of each, written here from the translation files), and every text of
+// language's texts (a few of each, as the compiled translation holds them), and every text of
 // every screen fits its control. Run once per language, with LANGUAGE set; with none, English.
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,143 +17,42 @@
 
 #include "harness.h"
 #include "pixels.h"
+#include "rule_table.h"
 
 using namespace snl;
 using namespace snl::testing;
 
 namespace {
 
-struct Language {
-  const char* code;
-  const char* classicGames;  // title screen, Label2
-  const char* play;          // title screen, com
-  const char* caption;       // title and board windows
-  const char* question;      // player-count screen, lbl
-  const char* players;       // board screen, Label1
-  const char* letsStart;     // board screen, beg
-  const char* rollTheDie;    // board screen, roll
-  const char* ready;         // the box for two players
-  const char* readyTitle;
-  const char* ok;  // every box's button
-};
-
-const Language kLanguages[] = {
-    {"", "Classic Board Games", "Click Here to play Vorn", "Snakes And Ladders",
-     "How many players are they gonna play?", "Players:", "Let's Start!", "Roll the Die!",
-     boxes::kReady[0].text, boxes::kReady[0].title, "OK"},
-    {"de", "Klassische Brettspiele", "Klick hier, spiel „Vorn“", "Schlangen und Leitern",
-     "Wie viele Spieler machen mit?", "Spieler:", "Los geht's!", "Würfeln!",
-     "2 Spieler gewählt: Blau und Rot sind dabei.", "Macht euch bereit", "OK"},
-    {"fr", "Jeux classiques", "Clique ici et joue à Vorn", "Serpents et échelles",
-     "Vous êtes combien à jouer\u202f?", "Joueurs\u202f:", "C'est parti\u202f!",
-     "Jette le dé\u202f!", "2 joueurs choisis\u202f: Bleu et Rouge sont prêts.", "Préparez-vous",
-     "OK"},
-    {"es", "Juegos clásicos", "Haz clic y juega a Vorn", "Serpientes y escaleras",
-     "¿Cuántos vais a jugar?", "Juegan:", "¡A jugar!", "Tira el dado",
-     "2 jugadores elegidos: Azul y Rojo están listos.", "Preparaos", "Aceptar"},
-    {"it", "Classici da tavolo", "Clicca qui e gioca a Vorn", "Scale e serpenti",
-     "In quanti volete giocare?", "In gioco:", "Iniziamo!", "Tira il dado!",
-     "2 giocatori scelti: Blu e Rosso sono pronti.", "Preparatevi", "OK"},
-    {"pt_BR", "Clássicos de tabuleiro", "Clique aqui e jogue Vorn", "Cobras e Escadas",
-     "Quantos jogadores vão jogar?", "Em jogo:", "Vamos lá!", "Role o dado",
-     "2 jogadores escolhidos: Azul e Vermelho estão prontos.", "Preparem-se", "OK"},
-    {"el", "Κλασικά επιτραπέζια", "Κάνε κλικ και παίξε Vorn", "Φιδάκι", "Πόσοι παίκτες θα παίξουν;",
-     "Παίκτες:", "Ξεκινάμε!", "Ρίξε το ζάρι!",
-     "Επιλέχθηκαν 2 παίκτες: ο Μπλε και ο Κόκκινος είναι έτοιμοι.", "Ετοιμαστείτε", "Εντάξει"},
-    {"nl", "Klassieke bordspellen", "Klik hier en speel Vorn", "Slangen en ladders",
-     "Met hoeveel spelers spelen jullie?", "Spelers:", "Beginnen!", "Gooien!",
-     "2 spelers gekozen. Blauw en Rood doen mee!", "Klaar voor de start", "Oké"},
-    {"pl", "Klasyczne planszówki", "Kliknij i zagraj w Vorn", "Węże i drabiny",
-     "Ilu was będzie grać?", "Gracze:", "Gramy!", "Rzucaj!",
-     "Wybrano dwóch graczy. Niebieski i Czerwony są gotowi!", "Przygotujcie się", "OK"},
-    {"ru", "Настольная классика", "Нажми и играй в Vorn", "Змеи и лестницы",
-     "Сколько вас будет играть?", "Игроки:", "Начнём!", "Бросай!",
-     "Выбрано 2 игрока. Синий и Красный готовы!", "Приготовьтесь", "OK"},
-    {"uk", "Настільна класика", "Натисни та грай у Vorn", "Змійки та драбинки",
-     "Скільки вас гратиме?", "Гравці:", "Почнімо!", "Кидай!",
-     "Грають 2 гравці. Синій і Червоний готові!", "Приготуйтеся", "OK"},
-    {"tr", "Klasik masa oyunları", "Tıkla ve Vorn'u oyna", "Yılan ve Merdiven",
-     "Kaç kişi oynayacaksınız?", "Oyuncu:", "Başla!", "Zar at!",
-     "2 oyuncu seçildi. Mavi ve Kırmızı hazır!", "Hazır olun", "Tamam"},
-    {"ja", "定番ボードゲーム", "クリックでVornを遊ぼう", "ヘビとはしご", "何人で遊びますか？",
-     "人数：", "スタート！", "ふる！", "2人で遊びます。青と赤が参加します。", "準備はいい？", "OK"},
-    {"zh_CN", "经典棋盘游戏", "点这里玩 Vorn", "蛇梯棋", "你们几个人一起玩？", "人数：", "开始！",
-     "掷骰子！", "已选择两名玩家：蓝方和红方已就位。", "准备开始", "确定"},
-    {"ar", "ألعاب لوحية كلاسيكية", "انقر هنا والعب Vorn", "السلم والثعبان", "كَم لاعبًا سيلعب؟",
-     "اللاعبون:", "لِنَبْدَأْ", "اِرْمِ النرد", "تم اختيار لاعبين اثنين: الأزرق والأحمر جاهزان.", "استعدوا",
-     "موافق"},
-};
-
-const Language* current() {
-  return rowForRunLanguage(kLanguages);
-}
-
 QString u(const char* text) {
   return QString::fromUtf8(text);
 }
 
-// What a screen reader reads on the board, in each language: never drawn, so only the words.
-struct SpokenTexts {
-  const char* code;
-  const char* atTheStart;   // a piece's description before its first move
-  const char* onSquare5;    // a piece's description on square 5
-  const char* rollForRed;   // the roll button's description with red on turn
-  const char* redMovedTo5;  // the roll button's description after red's move to 5, blue on turn
-  const char*
-      firstLadder;         // the board picture's description lists the ladders, from 14 to 31 first
-  const char* firstSnake;  // ... and the snakes, from 38 to 3 first
-};
+// What the screens should show in the run's language, read from its compiled translation by a
+// translator of the test's own: the translation of a source text, the source itself in English.
+// A text the translation lacks reads as empty, which no screen shows.
+class Expected {
+ public:
+  Expected() {
+    code_ = runLanguage();
+    if (code_.isEmpty()) return;
+    loaded_ = translator_.load(QStringLiteral(":/i18n/snakes-and-ladders_%1.qm").arg(code_));
+  }
+  // Whether the run's language has a translation to read.
+  [[nodiscard]] bool ready() const { return code_.isEmpty() || loaded_; }
+  [[nodiscard]] QString of(const char* context, const char* source) const {
+    if (code_.isEmpty()) return u(source);
+    return translator_.translate(context, source);
+  }
+  [[nodiscard]] QString of(const screens::Text& text) const {
+    return of(text.context, text.source);
+  }
 
-const SpokenTexts kSpokenTexts[] = {
-    {"", "at the start", "on square 5", "Roll the die for Red",
-     "Red is on square 5. Roll the die for Blue", "The ladders go from 14 to 31,",
-     "The snakes go from 38 to 3,"},
-    {"de", "am Start", "auf Feld 5", "Würfeln für Rot", "Rot steht auf Feld 5. Würfeln für Blau",
-     "Die Leitern führen von 14 nach 31,", "Die Schlangen führen von 38 nach 3,"},
-    {"fr", "au départ", "sur la case 5", "Jeter le dé pour Rouge",
-     "Rouge est sur la case 5. Jeter le dé pour Bleu", "Les échelles vont de 14 à 31,",
-     "Les serpents vont de 38 à 3,"},
-    {"es", "en la salida", "en la casilla 5", "Tirar el dado para Rojo",
-     "Rojo está en la casilla 5. Tirar el dado para Azul", "Las escaleras van de la 14 a la 31,",
-     "Las serpientes van de la 38 a la 3,"},
-    {"it", "alla partenza", "sulla casella 5", "Tocca a Rosso, tira il dado",
-     "Rosso è sulla casella 5. Tocca a Blu, tira il dado", "Le scale vanno da 14 a 31,",
-     "I serpenti vanno da 38 a 3,"},
-    {"pt_BR", "na saída", "na casa 5", "Rolar o dado para Vermelho",
-     "Vermelho está na casa 5. Rolar o dado para Azul", "As escadas vão da 14 até a 31,",
-     "As cobras vão da 38 até a 3,"},
-    {"el", "στην αφετηρία", "στο τετράγωνο 5", "Ρίξε το ζάρι για τον Κόκκινο",
-     "Ο Κόκκινος είναι στο τετράγωνο 5. Ρίξε το ζάρι για τον Μπλε",
-     "Οι σκάλες πάνε από το 14 στο 31,", "Τα φίδια πάνε από το 38 στο 3,"},
-    {"nl", "bij de start", "op vak 5", "Rood is aan de beurt, gooi de dobbelsteen",
-     "Rood staat op vak 5. Blauw is aan de beurt, gooi de dobbelsteen",
-     "De ladders gaan omhoog van 14 naar 31,", "De slangen gaan omlaag van 38 naar 3,"},
-    {"pl", "na starcie", "na polu 5", "Kolej Czerwonego, rzuć kostką",
-     "Czerwony jest na polu 5. Kolej Niebieskiego, rzuć kostką",
-     "Drabiny prowadzą w górę z pola 14 na pole 31,", "Węże prowadzą w dół z pola 38 na pole 3,"},
-    {"ru", "на старте", "на клетке 5", "Ход Красного, брось кубик",
-     "Красный на клетке 5. Ход Синего, брось кубик",
-     "Лестницы ведут вверх с клетки 14 на клетку 31,", "Змеи ведут вниз с клетки 38 на клетку 3,"},
-    {"uk", "на старті", "на клітинці 5", "Хід Червоного, кинь кубик",
-     "Червоний на клітинці 5. Хід Синього, кинь кубик",
-     "Драбинки ведуть угору від клітинки 14 до клітинки 31,",
-     "Змійки ведуть униз від клітинки 38 до клітинки 3,"},
-    {"tr", "başlangıçta", "5 numaralı karede", "Sıra Kırmızı'da, zarı at",
-     "Kırmızı 5 numaralı karede. Sıra Mavi'de, zarı at", "Merdivenler 14 numaradan 31 numaraya,",
-     "Yılanlar 38 numaradan 3 numaraya,"},
-    {"ja", "スタートちてん", "5マスめ", "あかの ばん、サイコロを ふってね",
-     "あかが 5マスめに います。 あおの ばん、サイコロを ふってね", "はしごで 14から31まで、",
-     "ヘビに かまれると 38から3まで、"},
-    {"zh_CN", "在起点", "在第 5 格", "轮到红方，请掷骰子", "红方在第 5 格。 轮到蓝方，请掷骰子",
-     "梯子分别从第 14 格到第 31 格、", "蛇分别从第 38 格到第 3 格、"},
-    {"ar", "عند نُقْطَةِ البداية", "في المربع 5", "دور الأحمر، اِرْمِ النرد",
-     "الأحمر في المربع 5. دور الأزرق، اِرْمِ النرد", "السَلالِمُ تَصْعَدُ من 14 إلى 31، ",
-     "الثَعابينُ تَنْزِلُ من 38 إلى 3، "},
+ private:
+  QString code_;
+  QTranslator translator_;
+  bool loaded_ = false;
 };
-
-const SpokenTexts* spokenTexts() {
-  return rowForRunLanguage(kSpokenTexts);
-}
 
 // What a screen reader reads out as a word at its default punctuation level ("most" in Orca and
 // speech-dispatcher): colon, semicolon, the middle dot and the Greek ano teleia, brackets,
@@ -355,55 +254,67 @@ class Languages : public QObject {
   }
 
   void theScreensSpeakTheLanguageAndEveryTextFits() {
-    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
-    const Language& language = *current();
+    const Expected expected;
+    QVERIFY2(expected.ready(), qPrintable(QStringLiteral("no translation for ") + runLanguage()));
+    namespace t = screens::texts;
     Answerer answerer;
     screens::Program program;
     screens::TitleScreen* title = skipIntro(program);
     QVERIFY(title != nullptr);
-    QCOMPARE(title->windowTitle(), u(language.caption));
-    QCOMPARE(find<QLabel>(title, "Label2")->text(), u(language.classicGames));
-    QCOMPARE(find<QPushButton>(title, "com")->text(), u(language.play));
+    QCOMPARE(title->windowTitle(), expected.of(t::kProgramTitle));
+    QCOMPARE(find<QLabel>(title, "Label2")->text(), expected.of(t::kClassicGames));
+    QCOMPARE(find<QPushButton>(title, "com")->text(), expected.of(t::kPlay));
     QCOMPARE(unfit(title), QStringList());
 
     screens::PlayerCountScreen* count = play(program);
     QVERIFY(count != nullptr);
-    QCOMPARE(find<QLabel>(count, "lbl")->text(), u(language.question));
+    QCOMPARE(find<QLabel>(count, "lbl")->text(), expected.of(t::kQuestion));
     QCOMPARE(unfit(count), QStringList());
 
     screens::BoardScreen* board = confirm(program, 2);
     QVERIFY(board != nullptr);
-    QCOMPARE(board->windowTitle(), u(language.caption));
-    QCOMPARE(find<QLabel>(board, "Label1")->text(), u(language.players));
-    QCOMPARE(find<QPushButton>(board, "beg")->text(), u(language.letsStart));
-    QCOMPARE(find<QPushButton>(board, "roll")->text(), u(language.rollTheDie));
+    QCOMPARE(board->windowTitle(), expected.of(t::kProgramTitle));
+    QCOMPARE(find<QLabel>(board, "Label1")->text(), expected.of(t::kPlayers));
+    QCOMPARE(find<QPushButton>(board, "beg")->text(), expected.of(t::kLetsStart));
+    QCOMPARE(find<QPushButton>(board, "roll")->text(), expected.of(t::kRollTheDie));
     QCOMPARE(unfit(board), QStringList());
     // The menus speak it too; their entries have no box of their own to fit.
     QVERIFY(!board->menuBar()->actions().front()->text().isEmpty());
 
     QVERIFY(answerer.seen.size() >= 2);
-    QCOMPARE(answerer.seen[1].text, u(language.ready));
-    QCOMPARE(answerer.seen[1].title, u(language.readyTitle));
+    const auto& ready = boxes::kReady[0];
+    QCOMPARE(answerer.seen[1].text, expected.of(ready.textContext, ready.text));
+    QCOMPARE(answerer.seen[1].title, expected.of(ready.titleContext, ready.title));
     program.end();
   }
 
   void whatAScreenReaderReadsOnTheBoardSpeaksTheLanguage() {
-    QVERIFY2(spokenTexts() != nullptr, noRowForRunLanguage("kSpokenTexts").constData());
-    const SpokenTexts& spoken = *spokenTexts();
+    const Expected expected;
+    QVERIFY2(expected.ready(), qPrintable(QStringLiteral("no translation for ") + runLanguage()));
+    namespace t = screens::texts;
     Answerer answerer;
     AtBoard at(2, answerer);
     screens::BoardScreen* board = at.board;
     QVERIFY(board != nullptr);
     QLabel* red = pieceOf(*board, Piece::red);
-    QCOMPARE(accessibleDescription(red), u(spoken.atTheStart));
-    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::blue)), u(spoken.atTheStart));
-    const QString said = accessibleDescription(find(board, "Image1"));
-    QVERIFY2(said.contains(u(spoken.firstLadder)), qPrintable(said));
-    QVERIFY2(said.contains(u(spoken.firstSnake)), qPrintable(said));
+    QCOMPARE(accessibleDescription(red), expected.of(t::kAtTheStart));
+    QCOMPARE(accessibleDescription(pieceOf(*board, Piece::blue)), expected.of(t::kAtTheStart));
+    // The board's description lists the rules' ladders and snakes, each "from ... to ...".
+    QStringList ladders;
+    QStringList snakes;
+    for (const RuleEntry& e : ruleEntries()) {
+      const QString item = expected.of(t::kFromTo).arg(e.from).arg(e.to);
+      if (e.kind == Square::ladder) ladders << item;
+      if (e.kind == Square::snake) snakes << item;
+    }
+    const QString separator = expected.of(t::kListSeparator);
+    QCOMPARE(
+        accessibleDescription(find(board, "Image1")),
+        expected.of(t::kBoardDescription).arg(ladders.join(separator), snakes.join(separator)));
 
     auto* roll = find<QPushButton>(board, "roll");
     find<QPushButton>(board, "beg")->click();
-    QCOMPARE(accessibleDescription(roll), u(spoken.rollForRed));
+    QCOMPARE(accessibleDescription(roll), expected.of(t::kRollFor[0]));
     // Red's first roll, a 5: its piece on square 5, the turn on blue. The contest is skipped:
     // the test writes the order of play.
     GameState& state = stateOf(*board);
@@ -414,8 +325,9 @@ class Languages : public QObject {
     state.redplace = 5;
     portOf(*board).turnPassed(Colour::blue);
     portOf(*board).showPiece(Piece::red, 5);
-    QCOMPARE(accessibleDescription(red), u(spoken.onSquare5));
-    QCOMPARE(accessibleDescription(roll), u(spoken.redMovedTo5));
+    QCOMPARE(accessibleDescription(red), expected.of(t::kOnSquare).arg(5));
+    QCOMPARE(accessibleDescription(roll),
+             expected.of(t::kMovedTo[0]).arg(5) + QLatin1Char(' ') + expected.of(t::kRollFor[1]));
     at.program.end();
   }
 
@@ -505,14 +417,14 @@ class Languages : public QObject {
   }
 
   void theBoxesButtonSpeaksTheLanguage() {
-    QVERIFY2(current() != nullptr, noRowForRunLanguage("kLanguages").constData());
-    const Language& language = *current();
+    const Expected expected;
+    QVERIFY2(expected.ready(), qPrintable(QStringLiteral("no translation for ") + runLanguage()));
     QString button;
     Answerer answerer;
     answerer.whileOpen = [&](QMessageBox* box) { button = box->button(QMessageBox::Ok)->text(); };
     screens::Program program;
     program.start();
-    QCOMPARE(button, u(language.ok));
+    QCOMPARE(button, expected.of(screens::texts::kOk));
     program.end();
   }
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <cmath>
 
 #include "art_resources.h"
@@ -24,34 +25,33 @@ using namespace snl::testing;
 
 namespace {
 
-// The game's name as each language's title heading spells it.
-struct Name {
-  const char* code;
-  const char* name;
-};
-const Name kNames[] = {
-    {"de", "Schlangen und Leitern"},
-    {"el", "Φιδάκι"},
-    {"es", "Serpientes y escaleras"},
-    {"fr", "Serpents et échelles"},
-    {"it", "Scale e serpenti"},
-    {"pt_BR", "Cobras e Escadas"},
-    {"nl", "Slangen en ladders"},
-    {"pl", "Węże i drabiny"},
-    {"ru", "Змеи и лестницы"},
-    {"uk", "Змійки та драбинки"},
-    {"tr", "Yılan ve Merdiven"},
-    {"ja", "ヘビとはしご"},
-    {"zh_CN", "蛇梯棋"},
-    {"ar", "السلم والثعبان"},
-};
+// The game's name as each language's title heading spells it, read from the languages'
+// compiled translations, by language code.
+QMap<QString, QString> namesByLanguage() {
+  QMap<QString, QString> names;
+  const QString stem = QStringLiteral("snakes-and-ladders_");
+  for (const QString& file :
+       QDir(QStringLiteral(":/i18n")).entryList({stem + QStringLiteral("*.qm")})) {
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/") + file)) continue;
+    names.insert(file.mid(stem.size()).chopped(3),
+                 translator.translate(screens::texts::kTitleName.context,
+                                      screens::texts::kTitleName.source));
+  }
+  return names;
+}
 
-// The name this run's language gives the game; empty in English, and null for a language the
-// table lacks.
+const QMap<QString, QString>& languageNames() {
+  static const QMap<QString, QString> names = namesByLanguage();
+  return names;
+}
+
+// The name this run's language gives the game; empty in English, and null for a language whose
+// translation lacks it.
 QString expectedName() {
   if (runLanguage().isEmpty()) return QStringLiteral("");
-  const Name* n = rowForRunLanguage(kNames);
-  return n == nullptr ? QString() : QString::fromUtf8(n->name);
+  const QString name = languageNames().value(runLanguage());
+  return name.isEmpty() ? QString() : name;
 }
 
 QSize natural(const char* picture) {
@@ -122,7 +122,7 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   const QImage shown = drawn.copy(QRect(QPoint(0, 0), device));
   const QString want = expectedName();
   if (want.isNull()) {
-    return {QString::fromUtf8(noRowForRunLanguage("the table of names"))};
+    return {QStringLiteral("the translation of %1 has no title").arg(runLanguage())};
   }
   const QImage english = reference(picture, device, {}, {});
   const bool whole = device == natural(picture) || device == natural(picture) * 2;
@@ -144,11 +144,10 @@ QStringList problemsOf(QLabel* label, const char* picture, bool title) {
   double own = meanDifference(shown, reference(picture, device, want, runLanguage()), area);
   double nearestOther = meanDifference(shown, english, area);
   QString nearestName = QStringLiteral("the English");
-  for (const Name& n : kNames) {
-    const QString other = QString::fromUtf8(n.name);
+  for (auto n = languageNames().begin(); n != languageNames().end(); ++n) {
+    const QString& other = n.value();
     if (other == want) continue;
-    const double d =
-        meanDifference(shown, reference(picture, device, other, QLatin1String(n.code)), area);
+    const double d = meanDifference(shown, reference(picture, device, other, n.key()), area);
     if (d < nearestOther) {
       nearestOther = d;
       nearestName = other;

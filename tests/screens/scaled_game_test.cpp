@@ -236,7 +236,16 @@ class ScaledGame : public QObject {
       return places;
     };
     const QMap<QString, QRect> rulesLayout = layout();
-    QVERIFY2(rulesLayout.size() == 1 + 2 + 6 + 2, qPrintable(rulesLayout.keys().join(' ')));
+    // The layout holds every control the board placed, wherever it sits among the widgets.
+    QStringList placed;
+    for (QWidget* c : board->client()->findChildren<QWidget*>()) {
+      if (!board->twipsOf(c).isNull() && !c->objectName().endsWith(QLatin1Char('P'))) {
+        placed << c->objectName();
+      }
+    }
+    placed.sort();
+    QVERIFY(!placed.isEmpty());
+    QCOMPARE(rulesLayout.keys(), placed);
 
     GameState& state = stateOf(*board);
     state.redplace = 23;

@@ -247,6 +247,13 @@ def words(text):
     return list(WORD.finditer(text))
 
 
+def kept_from_source(message, word):
+    """Whether `word` stands as it is in the message's English source (`context "source"`): a
+    name in capitals the translation keeps (BRINDOR), which the voice says as it says the
+    English, not a capitals word the translation chose."""
+    return re.search(r"(?<![^\W_])" + re.escape(word) + r"(?![^\W_])", message) is not None
+
+
 def has_lower(text):
     return any(c.islower() for c in text)
 
@@ -261,7 +268,7 @@ def text_findings(language, message, text):
         letters = [c for c in w if c.isalpha()]
         # Capitals: every letter a capital, two or three of them, among lower-case words.
         if (mixed and 2 <= len(w) <= 3 and len(letters) == len(w) and all(c.isupper() for c in w)
-                and w not in SAID_BY_LETTERS
+                and w not in SAID_BY_LETTERS and not kept_from_source(message, w)
                 and w not in SHORT_CAPITALS_HEARD.get(language, set())):
             found.append(Finding("capitals", message, w, text, m.start(), m.end(),
                                  "a short word in capitals is spelled letter by letter"))
@@ -358,7 +365,8 @@ def voice_findings(voice, language, message, text):
         w = m.group()
         if w in SAID_BY_LETTERS or any(c.isdigit() for c in w):
             continue
-        if mixed and len(w) >= 2 and all(c.isupper() for c in w if c.isalpha()):
+        if (mixed and len(w) >= 2 and all(c.isupper() for c in w if c.isalpha())
+                and not kept_from_source(message, w)):
             # A word in capitals is heard as the word in lower case, or it is spelled.
             as_word = voice.phonemes(around(text, m.start(), m.end(),
                                             escape(lower(w, language))))
