@@ -131,7 +131,15 @@ click() {
   y=$(awk -v v="$2" -v f="$factor" -v r="$ratio" -v m="$menu" 'BEGIN { printf "%d", (m + v * f) * r }')
   xdotool mousemove --window "$board" "$x" "$y" click 1
 }
-box() { windows "$game_title" | { grep -v "^$board\$" || true; } | head -n 1; }
+# The first of the game's windows that is not the board (read whole first: a `head` would cut
+# the writer short, which pipefail counts as a failure).
+box() {
+  local id
+  for id in $(windows "$game_title"); do
+    [[ $id != "$board" ]] && { echo "$id"; return 0; }
+  done
+  return 0
+}
 close_boxes() {
   local id
   for _ in $(seq 50); do

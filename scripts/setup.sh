@@ -20,7 +20,10 @@ shift || true
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  # Read whole before it is compared: `dpkg-query | grep -q` fails under pipefail when grep
+  # ends first, and the package would count as missing.
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ $status == *"install ok installed"* ]] || missing+=("$pkg")
 done < "$here/packages.txt"
 
 if ((${#missing[@]})); then

@@ -40,13 +40,13 @@ wm=$!
 # A window mapped while the window manager is still starting may stay unmapped; wait for it to
 # announce itself on the root window first.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && break
   sleep 0.1
 done
 # Its work area (the screen less the top bar) comes a moment later; windows placed before it
 # would be placed on the whole screen.
 for _ in $(seq 300); do
-  xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= [0-9]' && break
+  [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *'= '[0-9]* ]] && break
   sleep 0.1
 done
 

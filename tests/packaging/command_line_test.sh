@@ -173,7 +173,8 @@ app=""
 window_of() {
   local window=""
   for _ in $(seq 300); do
-    window=$(DISPLAY=$X11_DISPLAY xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+    window=$(DISPLAY=$X11_DISPLAY xdotool search --onlyvisible --pid "$app" 2>/dev/null)
+    window=${window%%$'\n'*}
     [[ -n $window ]] && break
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1

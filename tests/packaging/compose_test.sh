@@ -20,7 +20,7 @@ fi
 rm -rf "$work"
 appstreamcli compose --no-net --origin=snakes-and-ladders --prefix="$prefix" \
   --result-root="$work" --print-report=full "$root"
-catalog=$(find "$work" -name 'snakes-and-ladders.xml.gz' | head -n 1)
+catalog=$(find "$work" -name 'snakes-and-ladders.xml.gz' -print -quit)
 [[ -n $catalog ]] || { echo "FAIL: compose wrote no catalog"; exit 1; }
 entry=$(zcat "$catalog")
 grep -qF "<id>$id</id>" <<<"$entry" || { echo "FAIL: the catalog has no $id"; exit 1; }

@@ -62,7 +62,7 @@ start_window_manager() {
   DISPLAY=$X11_DISPLAY openbox --sm-disable > /dev/null 2>&1 &
   display_pids+=($!)
   for _ in $(seq 100); do
-    DISPLAY=$X11_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    [[ $(DISPLAY=$X11_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] &&
       return 0
     sleep 0.1
   done

@@ -27,12 +27,47 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 
+# Whether the program $1 misses a library: prints ldd's lines of the missing ones, or why ldd
+# could not tell, which counts as missing. ldd's listing is read whole before it is searched:
+# in `ldd | grep -q`, an ldd still writing when grep has found a missing library dies of SIGPIPE,
+# pipefail makes the pipeline fail, and the missing library would pass.
+misses_libraries() {
+  local listing
+  listing=$(ldd "$1" 2>&1) || { echo "ldd cannot read $1: $listing"; return 0; }
+  grep 'not found' <<<"$listing"
+}
+
+# The check on a copy of the program whose first library is renamed, in the dynamic section's
+# names, to one no library has (the same length, so that the file stays whole).
+misses_libraries_is_seen() {
+  local dynamic needed copy
+  dynamic=$(LC_ALL=C readelf -d "$program") || { fail "readelf cannot read $program"; return; }
+  needed=$(sed -n '/(NEEDED)/{s/.*\[\(.*\)\]$/\1/p;q}' <<<"$dynamic")
+  [[ -n $needed ]] || { fail "$program needs no library: no copy to check the check with"; return; }
+  copy=$fixture/snakes-and-ladders
+  SNL_NEEDED=$needed perl -0777 -pe \
+    's/\0\Q$ENV{SNL_NEEDED}\E\0/"\0" . ("x" x length $ENV{SNL_NEEDED}) . "\0"/e' \
+    "$program" > "$copy" || { fail "perl could not copy $program"; return; }
+  chmod +x "$copy"
+  if cmp -s "$program" "$copy"; then
+    fail "no copy of $program without $needed could be made"
+  elif ! misses_libraries "$copy" > /dev/null; then
+    fail "the library check passes a copy of the program whose $needed is missing"
+  fi
+}
+
 [[ -x $program ]] || fail "no program at $program"
-if ldd "$program" | grep -q 'not found'; then fail "the program misses libraries"; fi
+if [[ -x $program ]]; then
+  missing=$(misses_libraries "$program") && fail "the program misses libraries: $missing"
+  fixture=$(mktemp -d)
+  trap 'rm -rf "$fixture"' EXIT
+  misses_libraries_is_seen
+fi
 [[ -f $desktop ]] || fail "no desktop entry at $desktop"
 [[ -f $metainfo ]] || fail "no metainfo at $metainfo"
 
-key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+# The first line of the key $1 (sed stops there itself: no reader to cut it short).
+key() { sed -n "/^$1=/{s///p;q}" "$desktop"; }
 if [[ -f $desktop ]]; then
   [[ $(key Name) == "Snakes And Ladders" ]] || fail "desktop Name is '$(key Name)'"
   [[ $(key Type) == Application ]] || fail "desktop Type is '$(key Type)'"

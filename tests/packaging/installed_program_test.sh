@@ -26,7 +26,7 @@ cleanup() { [[ -n $app ]] && kill "$app" 2>/dev/null || true; }
 trap cleanup EXIT
 
 # Field codes (%f, %U ...) would stand for files; the game takes none.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
+exec_line=$(sed -n '/^Exec=/{s///p;q}' "$desktop")
 read -r -a command <<<"${exec_line//%[fFuUik]/}"
 PATH=$program_dir:$PATH "${command[@]}" &
 app=$!

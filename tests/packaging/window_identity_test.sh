@@ -26,7 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+# The first line of the key $1 (sed stops there itself: no reader to cut it short).
+key() { sed -n "/^$1=/{s///p;q}" "$desktop"; }
 wm_class=$(key StartupWMClass)
 [[ -n $wm_class ]] || fail "the desktop entry has no StartupWMClass"
 [[ $(key StartupNotify) == true ]] || fail "the desktop entry does not promise StartupNotify=true"
@@ -51,7 +52,8 @@ app=$!
 
 window=""
 for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null)
+  window=${window%%$'\n'*}
   [[ -n $window ]] && break
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
