@@ -63,7 +63,12 @@ press_until() {
       sleep 0.1
     done
   done
-  echo "FAIL: $key in window $window had no effect" >&2
+  echo "FAIL: $key in window $window had no effect; the program's windows:" >&2
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$app" 2>/dev/null); do
+    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)'" >&2
+  done
+  echo "  active: $(xdotool getactivewindow 2>/dev/null)" >&2
   return 1
 }
 
