@@ -16,8 +16,8 @@ every=${SNL_SOAK_EVERY:-10}
 [[ -x $build/bench/game_bench ]] || "$here/setup.sh" "$build" -DSNL_BUILD_BENCH=ON
 command -v Xvfb >/dev/null || { echo "soak: needs Xvfb (Debian package xvfb)"; exit 2; }
 
-n=90
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+source "$here/free-display.sh"
+n=$(free_display)
 Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1

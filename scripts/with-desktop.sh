@@ -14,12 +14,8 @@
 set -euo pipefail
 if [[ ${SNL_DESKTOP:-} != xvfb ]]; then
   export SNL_DESKTOP=xvfb
-  # A display number that no X server uses: no lock file, and no abstract socket, which X
-  # servers share with every root on the machine (xvfb-run -a looks at lock files only).
-  n=$((100 + RANDOM % 900))
-  while [[ -e /tmp/.X$n-lock ]] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
-    n=$((n + 1))
-  done
+  source "$(dirname "$0")/free-display.sh"
+  n=$(free_display)
   exec xvfb-run -n "$n" -s "-screen 0 ${SNL_SCREEN:-1280x1024}x24" "$0" "$@"
 fi
 export SNL_DESKTOP=up

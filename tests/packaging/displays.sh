@@ -19,21 +19,12 @@ stop_displays() {
   rm -rf "$XDG_RUNTIME_DIR"
 }
 
-# A display number no X server uses: no socket or lock file here, and no abstract socket of that
-# name, which X servers share with every root on the machine (a chroot, or the host around it).
-free_x11_number() {
-  local n=$((1000 + RANDOM % 8000))
-  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] ||
-    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
-    n=$((n + 1))
-  done
-  echo "$n"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/free-display.sh"
 
 start_x11() {
   local ready=$XDG_RUNTIME_DIR/x11-ready n pid
   for _ in 1 2 3; do
-    n=$(free_x11_number)
+    n=$(free_display)
     : > "$ready"
     # -noreset: without it the server resets when its last client leaves (the display check
     # does, just before Qt connects), and refuses connections meanwhile.

@@ -22,7 +22,7 @@ ulimit -c 0
 # Xvfb without -noreset: it resets each time its last client leaves.
 server=""
 for _ in 1 2 3; do
-  n=$(free_x11_number)
+  n=$(free_display)
   ready=$XDG_RUNTIME_DIR/x11-ready
   : > "$ready"
   Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$ready" > /dev/null 2>&1 &

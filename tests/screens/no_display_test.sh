@@ -41,14 +41,7 @@ check "no display" $?
 # A display number with no server: no socket, no lock file and no abstract socket (shared with
 # every root on the machine). Far above the numbers that xvfb-run and other tests running
 # meanwhile take.
-free_display() {
-  local n=$(( 2000 + RANDOM % 5000 ))
-  while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] ||
-    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
-    n=$((n + 1))
-  done
-  echo "$n"
-}
+source "$(dirname "$0")/../../scripts/free-display.sh"
 n=$(free_display)
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$n" timeout 20 "$program" 2> "$err" > /dev/null
 check "DISPLAY=:$n with no server" $?
