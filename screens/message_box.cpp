@@ -136,9 +136,9 @@ class GameMessageBox : public QMessageBox {
       case QEvent::FontChange:
       case QEvent::StyleChange:
         if (isVisible()) {
-          const QSize before = size();
+          const QSize before = minimumSize();
           widenForTitle();
-          if (size() != before) placeBesideWhatItReports();
+          if (minimumSize() != before) placeBesideWhatItReports();
         }
         break;
       case QEvent::Move:
@@ -157,13 +157,19 @@ class GameMessageBox : public QMessageBox {
 
  private:
   // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
+  // Qt fixes the box's size for its text when shown and on each layout request, from the text
+  // alone; the size the window has meanwhile may still be one the window manager passed through
+  // (a new box's first 100 px, say), so the width is decided from the text, the title and the
+  // width Qt fixed, never from width().
   void widenForTitle() {
-    const int needed = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
-                                waylandTitleWidth(windowTitle()));
-    if (width() >= needed || layout() == nullptr) return;
+    if (layout() == nullptr) return;
+    const int title = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
+                               waylandTitleWidth(windowTitle()));
+    const int needed = std::max(title, layout()->totalMinimumSize().width());
+    if (minimumWidth() >= needed) return;
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed)
                                                      : layout()->totalMinimumSize().height();
-    setFixedSize(needed, height);
+    setFixedSize(needed, std::max(height, layout()->totalMinimumSize().height()));
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   }
 
@@ -181,7 +187,7 @@ class GameMessageBox : public QMessageBox {
     placedWith_ = assumedFrame();
     const QScreen* on = parentWidget()->screen() != nullptr ? parentWidget()->screen() : screen();
     // move() places the frame's corner.
-    move(boxPlace(size().grownBy(placedWith_), on->availableGeometry(), keep));
+    move(boxPlace(minimumSize().grownBy(placedWith_), on->availableGeometry(), keep));
   }
 
   // The frame it has, else the one it had when last shown, else one as large as its window's.
