@@ -120,6 +120,7 @@ class GameMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
+    placedAgain_ = false;
     placeBesideWhatItReports();
   }
   void hideEvent(QHideEvent* event) override {
@@ -142,10 +143,14 @@ class GameMessageBox : public QMessageBox {
         }
         break;
       case QEvent::Move:
-        // Framed by the window manager with another frame than assumed: placed again.
-        if (isVisible() && windowHandle() != nullptr &&
-            windowHandle()->frameMargins() != placedWith_ &&
-            !windowHandle()->frameMargins().isNull()) {
+      case QEvent::Paint:
+        // Framed by the window manager with another frame than assumed, or, a new window,
+        // placed by its own corner rather than its frame's: placed again, once a showing.
+        if (isVisible() && !placedAgain_ && windowHandle() != nullptr &&
+            !windowHandle()->frameMargins().isNull() &&
+            (windowHandle()->frameMargins() != placedWith_ ||
+             frameGeometry().topLeft() != placedAt_)) {
+          placedAgain_ = true;
           placeBesideWhatItReports();
         }
         break;
@@ -187,7 +192,9 @@ class GameMessageBox : public QMessageBox {
     placedWith_ = assumedFrame();
     const QScreen* on = parentWidget()->screen() != nullptr ? parentWidget()->screen() : screen();
     // move() places the frame's corner.
-    move(boxPlace(minimumSize().grownBy(placedWith_), on->availableGeometry(), keep));
+    placedAt_ = boxPlace(minimumSize().grownBy(placedWith_), on->availableGeometry(), keep,
+                         layoutDirection());
+    move(placedAt_);
   }
 
   // The frame it has, else the one it had when last shown, else one as large as its window's.
@@ -206,6 +213,8 @@ class GameMessageBox : public QMessageBox {
   static constexpr int kTitleBar = 32;
   QMargins frame_;
   QMargins placedWith_;
+  QPoint placedAt_;
+  bool placedAgain_ = false;
 
   // On Wayland Qt draws the title at 14 px but centres it as if at the application's font size,
   // clipped at the buttons on the right: wide enough for its right end to clear them.
@@ -240,9 +249,17 @@ qint64 area(const QRect& r) {
 
 }  // namespace
 
-QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
-  if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
-  constexpr int kGap = 8;
+namespace {
+
+constexpr int kGap = 8;
+// Qt wraps a box's text at half the screen's width, at most 500 px; a frame takes a few more.
+constexpr int kWrapWidth = 500;
+constexpr int kFrameRoom = 16;
+// A box as narrow as its title lets it be, framed.
+constexpr int kNarrowest = 320;
+
+// Where the box hides the least of `keep`, nearest keep[0].
+QPoint leastHiding(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
   const QRect& subject = keep.front();
   // Beside each rectangle, lined up with the subject, and against the screen's edges; ordered so
   // that of places equally good, right of the subject wins, then left, above, below.
@@ -280,6 +297,35 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
     }
   }
   return best;
+}
+
+}  // namespace
+
+QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
+                Qt::LayoutDirection direction) {
+  if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
+  const QRect& die = keep.front();
+  // Beside the die, on its right if a box of a title's width fits there, else on its left: a
+  // room as wide as the widest box Qt lays out before it wraps the text (half the screen, at
+  // most 500 px) with its frame, or as the screen leaves.
+  const int widest = std::min(available.width() / 2, kWrapWidth) + kFrameRoom;
+  const int right = available.right() - die.right() - kGap;
+  const int left = die.left() - kGap - available.left();
+  if (right >= kNarrowest || left >= kNarrowest) {
+    const int room = std::min(widest, right >= kNarrowest ? right : left);
+    const int roomLeft = right >= kNarrowest ? die.right() + 1 + kGap : die.left() - kGap - room;
+    // The corner by the OK button at one place: bottom right, or bottom left right to left; the
+    // bottom level with the die's.
+    const int x = direction == Qt::RightToLeft ? roomLeft : roomLeft + room - frame.width();
+    const int y = die.bottom() + 1 - frame.height();
+    const QPoint at(
+        std::max(available.left(), std::min(x, available.right() + 1 - frame.width())),
+        std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height())));
+    const QRect box(at, frame);
+    if (std::none_of(keep.begin(), keep.end(), [&](const QRect& r) { return box.intersects(r); }))
+      return at;
+  }
+  return leastHiding(frame, available, keep);
 }
 
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,

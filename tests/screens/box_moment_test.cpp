@@ -39,9 +39,19 @@ class BoxMoment : public QObject {
     settleAfterEnd();
   }
 
+  // A round a row, each with the test function's time of its own.
+  void everyBoxIsWholeOpenedAtOnceAfterItsWindowShowsAndLater_data() {
+    QTest::addColumn<int>("round");
+    for (int round = 0; round < rounds(); ++round) {
+      QTest::addRow("round %d", round) << round;
+    }
+  }
+
   void everyBoxIsWholeOpenedAtOnceAfterItsWindowShowsAndLater() {
-    const int n = rounds();
-    for (int round = 0; round < n && problems_.size() < 20; ++round) {
+    QFETCH(int, round);
+    problems_.clear();
+    checked_ = 0;
+    {
       // Soon after a window shows: 0 to 390 ms, a step of 30 ms a round.
       const int soon = 30 * (round % 14);
       screens::Program program;
@@ -90,8 +100,7 @@ class BoxMoment : public QObject {
       settleAfterEnd();
     }
     QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n'))));
-    QVERIFY(checked_ >= n * 50);
-    qInfo("%d rounds, %d boxes read back whole", n, checked_);
+    QVERIFY(checked_ >= 50);
   }
 
  private:
