@@ -122,13 +122,23 @@ class GameMessageBox : public QMessageBox {
     widenForTitle();
     placedAgain_ = false;
     placeBesideWhatItReports();
+    if (QWidget* window = waiting()) window->installEventFilter(this);
   }
   void hideEvent(QHideEvent* event) override {
     // The frame is known only while mapped.
     if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
       frame_ = windowHandle()->frameMargins();
     }
+    if (QWidget* window = waiting()) window->removeEventFilter(this);
     QMessageBox::hideEvent(event);
+  }
+  // The window waiting for the box, minimised while the box is open: back at once.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched == waiting() &&
+        waiting()->isMinimized()) {
+      comeBackSoon();
+    }
+    return QMessageBox::eventFilter(watched, event);
   }
   bool event(QEvent* event) override {
     const bool handled = QMessageBox::event(event);
@@ -141,6 +151,9 @@ class GameMessageBox : public QMessageBox {
           widenForTitle();
           if (minimumSize() != before) placeBesideWhatItReports();
         }
+        break;
+      case QEvent::WindowStateChange:
+        if (isMinimized()) comeBackSoon();
         break;
       case QEvent::Move:
       case QEvent::Paint:
@@ -161,6 +174,30 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
+  [[nodiscard]] QWidget* waiting() const {
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  }
+
+  // Openbox and KWin offer to minimise a box whatever its hints say, and take the waiting window
+  // with it: on a desktop without a taskbar nothing would bring the game back. So while a box is
+  // open, neither stays minimised: both come back as they were, the box on top with the keyboard.
+  void comeBackSoon() {
+    if (!inUse || comingBack_) return;
+    comingBack_ = true;
+    // After the window manager has done minimising.
+    QTimer::singleShot(0, this, [this] {
+      comingBack_ = false;
+      if (!inUse || !isVisible()) return;
+      if (QWidget* window = waiting(); window != nullptr && window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+      }
+      if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+      raise();
+      activateWindow();
+    });
+  }
+  bool comingBack_ = false;
+
   // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
   // Qt fixes the box's size for its text when shown and on each layout request, from the text
   // alone; the size the window has meanwhile may still be one the window manager passed through
