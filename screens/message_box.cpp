@@ -387,9 +387,13 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
-  // A window manager may give the keyboard to no window once the box is gone, losing a key.
+  // An X window manager may give the keyboard to no window once the box is gone, losing a key.
+  // Not on Wayland, where the compositor gives the keyboard back itself, and where Qt 6.4 asks
+  // for the activation through the window that had the focus, the box just hidden, and crashes
+  // on its shell surface, gone with it (KWin, which has xdg-activation).
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
-      QGuiApplication::applicationState() == Qt::ApplicationActive) {
+      QGuiApplication::applicationState() == Qt::ApplicationActive &&
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     parent->activateWindow();
   }
 }
