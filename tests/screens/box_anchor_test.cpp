@@ -23,7 +23,7 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
+  if (!process.waitForFinished(kPatienceMs)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -62,14 +62,12 @@ std::optional<XPlace> xPlace(WId id) {
 std::optional<XPlace> settledX(QWidget* window) {
   std::optional<XPlace> last;
   int same = 0;
-  const bool settled = waitFor(
-      [&] {
-        const std::optional<XPlace> now = xPlace(window->winId());
-        same = now && last && now->frame == last->frame ? same + 1 : 0;
-        last = now;
-        return same >= 2;
-      },
-      30000);
+  const bool settled = waitFor([&] {
+    const std::optional<XPlace> now = xPlace(window->winId());
+    same = now && last && now->frame == last->frame ? same + 1 : 0;
+    last = now;
+    return same >= 2;
+  });
   return settled ? last : std::nullopt;
 }
 
@@ -110,25 +108,23 @@ class BoxAnchor : public QObject {
         portOf(*at.board).stopTimer(Timer::dieCounter);  // the counter held on `value`
         stateOf(*at.board).dice = value;
         QTest::mouseClick(find<QPushButton>(at.board, "roll"), Qt::LeftButton);
-        return waitFor(
-            [&] {
-              return !runningOf(*at.board, Timer::rollFrames) &&
-                     !runningOf(*at.board, Timer::startOrderCheck);
-            },
-            30000);
+        return waitFor([&] {
+          return !runningOf(*at.board, Timer::rollFrames) &&
+                 !runningOf(*at.board, Timer::startOrderCheck);
+        });
       };
       // Whoever takes the state wakes the movers: taken again for each move below.
       // A tie, the contest again, and a roll of the race.
       for (int value : {6, 6, 1, 2, 1, 2, 3, 4, 5}) QVERIFY(roll(value));
       QCOMPARE(state.first, Colour::green);
       stateOf(*at.board).redplace = 14;  // a ladder
-      QVERIFY(waitFor([&] { return state.redplace == 31; }, 30000));
+      QVERIFY(waitFor([&] { return state.redplace == 31; }));
       stateOf(*at.board).blueplace = 38;  // a snake
-      QVERIFY(waitFor([&] { return state.blueplace == 3; }, 30000));
+      QVERIFY(waitFor([&] { return state.blueplace == 3; }));
       stateOf(*at.board).yelplace = 101;  // an overshoot
-      QVERIFY(waitFor([&] { return state.yelplace == 99; }, 30000));
+      QVERIFY(waitFor([&] { return state.yelplace == 99; }));
       stateOf(*at.board).greplace = 100;  // the win and the closing
-      QVERIFY(waitFor([&] { return at.program.ended(); }, 30000));
+      QVERIFY(waitFor([&] { return at.program.ended(); }));
     }
     settleAfterEnd();
     {

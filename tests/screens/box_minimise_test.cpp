@@ -23,7 +23,7 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
+  if (!process.waitForFinished(kPatienceMs)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -61,7 +61,7 @@ class BoxMinimise : public QObject {
     answerer.whileOpen = [&](QMessageBox* box) {
       looked = true;
       const auto both = [&] { return onScreen(box) && onScreen(at.board); };
-      if (!waitFor(both, 30000)) {
+      if (!waitFor(both)) {
         problems << QStringLiteral("the box and the board were never on the screen together");
       }
       // What the window manager offers on the box, for the log.
@@ -75,7 +75,7 @@ class BoxMinimise : public QObject {
             minimised == box ? QStringLiteral("the box") : QStringLiteral("the board");
         run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), wid(minimised)});
         // Back at once (a busy machine's "at once" given room), and staying back.
-        if (!waitFor(both, 15000)) {
+        if (!waitFor(both)) {
           problems << QStringLiteral("%1 minimised: the box %2, the board %3")
                           .arg(
                               what, onScreen(box) ? QStringLiteral("back") : QStringLiteral("gone"),
