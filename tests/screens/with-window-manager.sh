@@ -34,8 +34,9 @@ export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 wm=""
+# shellcheck disable=SC2317  # run by the trap below
 cleanup() {
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+  if [[ -n $wm ]]; then kill "$wm" 2>/dev/null || true; fi
   rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -55,7 +56,7 @@ wm=$!
 # Windows mapped before the window manager has announced itself may never be managed.
 up=""
 for _ in $(seq 300); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
     up=yes
     break
   fi
@@ -68,7 +69,7 @@ if [[ -z $up ]]; then
 fi
 # Its work area a moment later.
 for _ in $(seq 100); do
-  xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= [0-9]' && break
+  [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *"= "[0-9]* ]] && break
   sleep 0.1
 done
 
