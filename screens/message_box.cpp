@@ -120,7 +120,7 @@ class GameMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
-    placedAgain_ = false;
+    placedAgain_ = 0;
     placeBesideWhatItReports();
     if (QWidget* window = waiting()) window->installEventFilter(this);
   }
@@ -158,12 +158,13 @@ class GameMessageBox : public QMessageBox {
       case QEvent::Move:
       case QEvent::Paint:
         // Framed by the window manager with another frame than assumed, or, a new window,
-        // placed by its own corner rather than its frame's: placed again, once a showing.
-        if (isVisible() && !placedAgain_ && windowHandle() != nullptr &&
+        // placed by its own corner rather than its frame's: placed again, a few times at most a
+        // showing (a window manager may keep a box from where it is asked to go).
+        if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
             !windowHandle()->frameMargins().isNull() &&
             (windowHandle()->frameMargins() != placedWith_ ||
              frameGeometry().topLeft() != placedAt_)) {
-          placedAgain_ = true;
+          ++placedAgain_;
           placeBesideWhatItReports();
         }
         break;
@@ -251,7 +252,8 @@ class GameMessageBox : public QMessageBox {
   QMargins frame_;
   QMargins placedWith_;
   QPoint placedAt_;
-  bool placedAgain_ = false;
+  int placedAgain_ = 0;
+  static constexpr int kPlacingsAgain = 3;
 
   // On Wayland Qt draws the title at 14 px but centres it as if at the application's font size,
   // clipped at the buttons on the right: wide enough for its right end to clear them.
