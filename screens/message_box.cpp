@@ -120,14 +120,25 @@ class GameMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
+    placedAgain_ = 0;
     placeBesideWhatItReports();
+    if (QWidget* window = waiting()) window->installEventFilter(this);
   }
   void hideEvent(QHideEvent* event) override {
     // The frame is known only while mapped.
     if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
       frame_ = windowHandle()->frameMargins();
     }
+    if (QWidget* window = waiting()) window->removeEventFilter(this);
     QMessageBox::hideEvent(event);
+  }
+  // The window waiting for the box, minimised while the box is open: back at once.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched == waiting() &&
+        waiting()->isMinimized()) {
+      comeBackSoon();
+    }
+    return QMessageBox::eventFilter(watched, event);
   }
   bool event(QEvent* event) override {
     const bool handled = QMessageBox::event(event);
@@ -136,16 +147,24 @@ class GameMessageBox : public QMessageBox {
       case QEvent::FontChange:
       case QEvent::StyleChange:
         if (isVisible()) {
-          const QSize before = size();
+          const QSize before = minimumSize();
           widenForTitle();
-          if (size() != before) placeBesideWhatItReports();
+          if (minimumSize() != before) placeBesideWhatItReports();
         }
         break;
+      case QEvent::WindowStateChange:
+        if (isMinimized()) comeBackSoon();
+        break;
       case QEvent::Move:
-        // Framed by the window manager with another frame than assumed: placed again.
-        if (isVisible() && windowHandle() != nullptr &&
-            windowHandle()->frameMargins() != placedWith_ &&
-            !windowHandle()->frameMargins().isNull()) {
+      case QEvent::Paint:
+        // Framed by the window manager with another frame than assumed, or, a new window,
+        // placed by its own corner rather than its frame's: placed again, a few times at most a
+        // showing (a window manager may keep a box from where it is asked to go).
+        if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
+            !windowHandle()->frameMargins().isNull() &&
+            (windowHandle()->frameMargins() != placedWith_ ||
+             frameGeometry().topLeft() != placedAt_)) {
+          ++placedAgain_;
           placeBesideWhatItReports();
         }
         break;
@@ -156,14 +175,44 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
+  [[nodiscard]] QWidget* waiting() const {
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  }
+
+  // Openbox and KWin offer to minimise a box whatever its hints say, and take the waiting window
+  // with it: on a desktop without a taskbar nothing would bring the game back. So while a box is
+  // open, neither stays minimised: both come back as they were, the box on top with the keyboard.
+  void comeBackSoon() {
+    if (!inUse || comingBack_) return;
+    comingBack_ = true;
+    // After the window manager has done minimising.
+    QTimer::singleShot(0, this, [this] {
+      comingBack_ = false;
+      if (!inUse || !isVisible()) return;
+      if (QWidget* window = waiting(); window != nullptr && window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+      }
+      if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+      raise();
+      activateWindow();
+    });
+  }
+  bool comingBack_ = false;
+
   // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
+  // Qt fixes the box's size for its text when shown and on each layout request, from the text
+  // alone; the size the window has meanwhile may still be one the window manager passed through
+  // (a new box's first 100 px, say), so the width is decided from the text, the title and the
+  // width Qt fixed, never from width().
   void widenForTitle() {
-    const int needed = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
-                                waylandTitleWidth(windowTitle()));
-    if (width() >= needed || layout() == nullptr) return;
+    if (layout() == nullptr) return;
+    const int title = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
+                               waylandTitleWidth(windowTitle()));
+    const int needed = std::max(title, layout()->totalMinimumSize().width());
+    if (minimumWidth() >= needed) return;
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed)
                                                      : layout()->totalMinimumSize().height();
-    setFixedSize(needed, height);
+    setFixedSize(needed, std::max(height, layout()->totalMinimumSize().height()));
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   }
 
@@ -181,7 +230,9 @@ class GameMessageBox : public QMessageBox {
     placedWith_ = assumedFrame();
     const QScreen* on = parentWidget()->screen() != nullptr ? parentWidget()->screen() : screen();
     // move() places the frame's corner.
-    move(boxPlace(size().grownBy(placedWith_), on->availableGeometry(), keep));
+    placedAt_ = boxPlace(minimumSize().grownBy(placedWith_), on->availableGeometry(), keep,
+                         layoutDirection());
+    move(placedAt_);
   }
 
   // The frame it has, else the one it had when last shown, else one as large as its window's.
@@ -200,6 +251,9 @@ class GameMessageBox : public QMessageBox {
   static constexpr int kTitleBar = 32;
   QMargins frame_;
   QMargins placedWith_;
+  QPoint placedAt_;
+  int placedAgain_ = 0;
+  static constexpr int kPlacingsAgain = 3;
 
   // On Wayland Qt draws the title at 14 px but centres it as if at the application's font size,
   // clipped at the buttons on the right: wide enough for its right end to clear them.
@@ -234,9 +288,17 @@ qint64 area(const QRect& r) {
 
 }  // namespace
 
-QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
-  if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
-  constexpr int kGap = 8;
+namespace {
+
+constexpr int kGap = 8;
+// Qt wraps a box's text at half the screen's width, at most 500 px; a frame takes a few more.
+constexpr int kWrapWidth = 500;
+constexpr int kFrameRoom = 16;
+// A box as narrow as its title lets it be, framed.
+constexpr int kNarrowest = 320;
+
+// Where the box hides the least of `keep`, nearest keep[0].
+QPoint leastHiding(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
   const QRect& subject = keep.front();
   // Beside each rectangle, lined up with the subject, and against the screen's edges; ordered so
   // that of places equally good, right of the subject wins, then left, above, below.
@@ -276,6 +338,35 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
   return best;
 }
 
+}  // namespace
+
+QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
+                Qt::LayoutDirection direction) {
+  if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
+  const QRect& die = keep.front();
+  // Beside the die, on its right if a box of a title's width fits there, else on its left: a
+  // room as wide as the widest box Qt lays out before it wraps the text (half the screen, at
+  // most 500 px) with its frame, or as the screen leaves.
+  const int widest = std::min(available.width() / 2, kWrapWidth) + kFrameRoom;
+  const int right = available.right() - die.right() - kGap;
+  const int left = die.left() - kGap - available.left();
+  if (right >= kNarrowest || left >= kNarrowest) {
+    const int room = std::min(widest, right >= kNarrowest ? right : left);
+    const int roomLeft = right >= kNarrowest ? die.right() + 1 + kGap : die.left() - kGap - room;
+    // The corner by the OK button at one place: bottom right, or bottom left right to left; the
+    // bottom level with the die's.
+    const int x = direction == Qt::RightToLeft ? roomLeft : roomLeft + room - frame.width();
+    const int y = die.bottom() + 1 - frame.height();
+    const QPoint at(
+        std::max(available.left(), std::min(x, available.right() + 1 - frame.width())),
+        std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height())));
+    const QRect box(at, frame);
+    if (std::none_of(keep.begin(), keep.end(), [&](const QRect& r) { return box.intersects(r); }))
+      return at;
+  }
+  return leastHiding(frame, available, keep);
+}
+
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                  const QString& title) {
   std::unique_ptr<GameMessageBox> own;
@@ -298,9 +389,13 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
-  // A window manager may give the keyboard to no window once the box is gone, losing a key.
+  // An X window manager may give the keyboard to no window once the box is gone, losing a key.
+  // Not on Wayland, where the compositor gives the keyboard back itself, and where Qt 6.4 asks
+  // for the activation through the window that had the focus, the box just hidden, and crashes
+  // on its shell surface, gone with it (KWin, which has xdg-activation).
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
-      QGuiApplication::applicationState() == Qt::ApplicationActive) {
+      QGuiApplication::applicationState() == Qt::ApplicationActive &&
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     parent->activateWindow();
   }
 }

@@ -49,7 +49,11 @@ class BoxSurroundings {
   BoxSurroundings& operator=(const BoxSurroundings&) = default;
 };
 
-// The frame's top left: beside keep[0], else where it hides the least of `keep`.
-QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep);
+// The frame's top left. Every box of a screen at one place beside keep[0] (the die), on the side
+// with room for the widest box, its corner by the OK button (bottom right, or bottom left right
+// to left) held there, so that OK is where the last box had it; a box that would hide any of
+// `keep` there, or a screen with no such room, goes where it hides the least of `keep`.
+QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
+                Qt::LayoutDirection direction = Qt::LeftToRight);
 
 }  // namespace snl::screens

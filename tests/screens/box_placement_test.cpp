@@ -302,20 +302,13 @@ class BoxPlacement : public QObject {
     if (ofAMove && !minimised_ && problems_.isEmpty()) minimiseAndRestore(box);
   }
 
-  // The board minimised while the box is open: both leave the screen; the board brought back:
-  // both come back, the box where it was.
+  // The board minimised while the box is open: both come back (at once: box_minimise_test), the
+  // box where it was.
   void minimiseAndRestore(QMessageBox* box) {
     minimised_ = true;
     const XWindow before = *settledX(box);
     const QString board = QString::number(board_->winId());
     run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), board});
-    if (!waitFor([&] {
-          return !xWindow(board_->winId()).viewable && !xWindow(box->winId()).viewable;
-        })) {
-      problems_ << QStringLiteral("the board and its box did not both leave the screen");
-      return;
-    }
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), board});
     const std::optional<XWindow> after = settledX(box);
     if (!after || !xWindow(board_->winId()).viewable) {
       problems_ << QStringLiteral("the board came back without its box \"%1\"").arg(box->text());
