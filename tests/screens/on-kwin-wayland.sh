@@ -15,11 +15,8 @@ kwin=$(command -v kwin_wayland) || { echo "SKIPPED: kwin_wayland is not installe
 command -v dbus-run-session >/dev/null || { echo "SKIPPED: no dbus-run-session"; exit 77; }
 if [[ ${SNL_KWIN_UP:-} != yes ]]; then
   export SNL_KWIN_UP=yes
-  # A display number that no X server uses (see scripts/with-desktop.sh).
-  n=$((100 + RANDOM % 900))
-  while [[ -e /tmp/.X$n-lock ]] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
-    n=$((n + 1))
-  done
+  source "$(dirname "$0")/../../scripts/free-display.sh"
+  n=$(free_display)
   exec xvfb-run -n "$n" -s "-screen 0 1920x1080x24" dbus-run-session -- "$0" "$@"
 fi
 export XDG_RUNTIME_DIR

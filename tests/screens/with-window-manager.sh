@@ -21,11 +21,8 @@ if [[ ${SNL_WM_UP:-} != xvfb ]]; then
     *) echo "unknown window manager $wm_name" >&2; exit 2 ;;
   esac
   command -v dbus-run-session >/dev/null || exit 77
-  # A display number that no X server uses (see scripts/with-desktop.sh).
-  n=$((100 + RANDOM % 900))
-  while [[ -e /tmp/.X$n-lock ]] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
-    n=$((n + 1))
-  done
+  source "$(dirname "$0")/../../scripts/free-display.sh"
+  n=$(free_display)
   exec xvfb-run -n "$n" -s "-screen 0 ${SNL_SCREEN:-1920x1080}x24" \
     dbus-run-session -- "$0" "$wm_name" "$@"
 fi
