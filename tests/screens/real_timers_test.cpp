@@ -14,7 +14,6 @@
 #include "rule_table.h"
 #include "rules_names.h"
 #include "turn_cycle.h"
-#include "twips.h"
 
 using namespace snl;
 using namespace snl::testing;
@@ -128,8 +127,7 @@ class RealTimers : public QObject {
       QVERIFY2(timerOf(*at.board, t).isActive(), timerName(t).data());
       QVERIFY(timerOf(*at.board, t).remainingTime() <= timerIntervalMs(t));
     }
-    const QPoint five(screens::px(geometry::anchorOf(5).left),
-                      screens::px(geometry::anchorOf(5).top));
+    const QPoint five = anchorRectOf(*at.board, 5).topLeft();
     QVERIFY(waitFor([&] { return pieceOf(*at.board, Piece::red)->pos() == five; }));
     at.program.end();
   }
@@ -155,9 +153,7 @@ class RealTimers : public QObject {
                                    << QString::fromLatin1(kLadderMessage.data()));
     QVERIFY(moverStillRunning);
     QVERIFY(moverParked);
-    QCOMPARE(
-        pieceOf(*at.board, Piece::red)->pos(),
-        QPoint(screens::px(geometry::anchorOf(31).left), screens::px(geometry::anchorOf(31).top)));
+    QCOMPARE(pieceOf(*at.board, Piece::red)->pos(), anchorRectOf(*at.board, 31).topLeft());
     at.program.end();
   }
 
@@ -194,9 +190,11 @@ class RealTimers : public QObject {
     Answerer answerer;
     AtBoard at(2, answerer);
     QWidget* area = at.board->client();
+    // A point inside the piece's picture where it stands on the square, at the board's scale.
     auto onTop = [&](int square) {
-      const geometry::Point a = geometry::anchorOf(square);
-      return area->childAt(screens::px(a.left) + 12, screens::px(a.top) + 20);
+      const QRect anchor = anchorRectOf(*at.board, square);
+      const QSize piece = pieceOf(*at.board, Piece::red)->size();
+      return area->childAt(anchor.topLeft() + QPoint(piece.width() / 2, piece.height() / 2));
     };
     // Each write goes through stateOf, which wakes the movers to look again.
     stateOf(*at.board).redplace = 5;
