@@ -41,6 +41,9 @@ GAME_TIMEOUT = 600  # seconds for the whole game
 # How long a listening player waits for Orca to say what a box or the focus is: long enough for a
 # machine whose every core is busy; only a game that never lets it be said waits this long.
 HEARING_TIMEOUT = 60
+# How long Return pressed on a box may take to close it before the player, who hears the box still
+# there, presses it again: generous on a busy machine, as pressing twice would answer two boxes.
+LOST_KEY_TIMEOUT = 15
 STARTED = "ORCA: Startup complete notification made"
 # Orca's own launcher, run with two changes: its debug log is written line by line, as the player
 # below listens to it as it is written; and it runs beside any other Orca of the same user on the
@@ -160,11 +163,19 @@ def wait_quiet(log, quiet=0.2, longest=3.0):
         time.sleep(0.05)
 
 
+def active_window_id():
+    """The active window's X id, or "" when none is active or X does not answer."""
+    try:
+        return subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                              timeout=10, check=False).stdout.strip()
+    except subprocess.TimeoutExpired:
+        return ""
+
+
 def active_window():
     """The active window's name, and whether it is a box (a dialog, transient for a window)."""
     try:
-        window = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
-                                timeout=10, check=False).stdout.strip()
+        window = active_window_id()
         if not window:
             return "", False
         name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
@@ -175,6 +186,56 @@ def active_window():
         return "", False
     is_box = "_NET_WM_WINDOW_TYPE_DIALOG" in props or "window id #" in props
     return name, is_box
+
+
+def press_on_box(window, log, program, deadline):
+    """Presses Return on the box `window` until the box takes it, as a player would press again
+    a key the box did not take; returns how many times it pressed again.
+
+    A box that takes Return hides: X tells its window so (UnmapNotify), and that holds for a box
+    shown again at once for the next message, as the game reuses its boxes. Return is pressed
+    again only when the box did not hide for a long while, Orca said neither a button nor a box
+    since (a box that closed would have had it say the focus or the next box) and the same window
+    is still the active one."""
+    events = os.path.join(os.path.dirname(log), "box-events.txt")
+    again = 0
+    with open(events, "w", encoding="utf-8") as out:
+        watch = subprocess.Popen(["xev", "-id", window, "-event", "structure", "-event",
+                                  "property"], stdout=out, stderr=subprocess.DEVNULL)
+    try:
+        def seen(what):
+            with open(events, encoding="utf-8", errors="replace") as f:
+                return what in f.read()
+
+        # Return is pressed only once xev listens: it is told a property set on the box.
+        listening = False
+        for _ in range(int(HEARING_TIMEOUT / 0.5)):
+            subprocess.run(["xprop", "-id", window, "-f", "_SNL_TEST_LISTENING", "8s", "-set",
+                            "_SNL_TEST_LISTENING", "1"], capture_output=True, check=False)
+            if wait_until(lambda: seen("_SNL_TEST_LISTENING") or watch.poll() is not None, 0.5):
+                listening = watch.poll() is None
+                break
+        while True:
+            heard = len(speech(log))
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=False)
+            if not listening:
+                return again  # the box cannot be watched: count on the press
+            if wait_until(lambda: seen("UnmapNotify") or program.poll() is not None,
+                          LOST_KEY_TIMEOUT):
+                return again
+            # Orca echoes the key itself, taken or not; what tells a box gone is Orca saying
+            # where the focus went or the next box.
+            if any(line.startswith("alert ") or "push button" in line
+                   for line in speech(log)[heard:]):
+                return again
+            if active_window_id() != window or time.monotonic() > deadline:
+                return again
+            again += 1
+            print(f"The box {window} did not take Return within {LOST_KEY_TIMEOUT} s and Orca "
+                  f"said no focus nor box since: Return pressed again ({again})", flush=True)
+    finally:
+        watch.terminate()
+        watch.wait()
 
 
 def play(game, log, work):
@@ -207,9 +268,16 @@ def play(game, log, work):
             # A box is answered once Orca has said all of it, up to its OK button.
             wait_until(lambda: whole_boxes(speech(log)) > answered or program.poll() is not None)
             lines = speech(log)
+            window = active_window_id()
+            if window and active_window() == (name, True):
+                keys += 1 + press_on_box(window, log, program, deadline)
+            else:
+                keys += 1
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=False)
+            # Counted once the box took Return: a box Orca said whole is answered once.
             answered = max(answered + 1, whole_boxes(lines))
             heard_at_answer = len(lines)
-            key = "Return"
+            continue
         else:
             heard = boxes_heard(speech(log))
             last = heard[-1]["said"] if heard else []
