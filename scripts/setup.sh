@@ -20,8 +20,8 @@ shift || true
 missing=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  # Read whole before it is compared: `dpkg-query | grep -q` fails under pipefail when grep
-  # ends first, and the package would count as missing.
+  # The status read whole, then compared: a reader that stops at its first match would cut the
+  # writer short, and under pipefail the package would count as missing.
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ $status == *"install ok installed"* ]] || missing+=("$pkg")
 done < "$here/packages.txt"

@@ -14,10 +14,10 @@ import os
 import sys
 import tempfile
 
-spec = importlib.util.spec_from_file_location(
+found = importlib.util.spec_from_file_location(
     "sanitizer_verdicts", os.path.join(sys.argv[1], "sanitizer-verdicts.py"))
-verdicts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(verdicts)
+verdicts = importlib.util.module_from_spec(found)
+found.loader.exec_module(verdicts)
 
 # As the accessible die test wrote it once on a busy machine, after all its checks had passed.
 TRACER = """\
