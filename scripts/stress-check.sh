@@ -15,7 +15,8 @@
 #   STRESS_RUNS   the runs (N, default 10);
 #   STRESS_LOAD   others (default): the tests run on STRESS_CORES, stress-ng on every other core,
 #                 as CI on two cores of a busy machine; all: stress-ng on every core, the tests
-#                 on every core too (unless STRESS_CORES is set);
+#                 on every core too (unless STRESS_CORES is set); none: no load of its own,
+#                 for a machine that other work keeps busy (the tests on STRESS_CORES);
 #   STRESS_CORES  the cores the tests run on, for taskset (default 0,1 with others);
 #   STRESS_JOBS   the tests run at once (default: the tests' cores and two more, as test.sh);
 #   STRESS_TESTS  a ctest name regex that replaces the selection above;
@@ -32,7 +33,8 @@ build=${BUILD_DIR:-$(dirname "$here")/build}
 runs=${1:-${STRESS_RUNS:-10}}
 load=${STRESS_LOAD:-others}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [runs]" >&2; exit 2; }
-[[ $load == others || $load == all ]] || { echo "STRESS_LOAD is others or all" >&2; exit 2; }
+[[ $load == others || $load == all || $load == none ]] ||
+  { echo "STRESS_LOAD is others, all or none" >&2; exit 2; }
 [[ -f $build/CTestTestfile.cmake ]] || { echo "no tests in $build: build first" >&2; exit 2; }
 
 if ! command -v stress-ng >/dev/null; then
@@ -46,7 +48,7 @@ fi
 # The cores: the tests' and the load's, each a list for taskset.
 cores=$(nproc --all)
 all_cores="0-$((cores - 1))"
-if [[ $load == others ]]; then
+if [[ $load != all ]]; then
   test_cores=${STRESS_CORES:-0,1}
 else
   test_cores=${STRESS_CORES:-$all_cores}
@@ -61,6 +63,9 @@ print(n)' "$test_cores")
 if [[ $load == all ]]; then
   load_cores=$all_cores
   load_count=$cores
+elif [[ $load == none ]]; then
+  load_cores=""
+  load_count=0
 else
   load_cores=$(python3 -c '
 import sys
@@ -125,10 +130,12 @@ trap stop_load EXIT
 trap 'exit 130' INT TERM
 
 echo "stress-check: $count tests, $runs runs, on cores $test_cores with $jobs at once;" \
-  "stress-ng --cpu $load_count on cores $load_cores"
-# In a process group of its own, so that its workers stop with it.
-setsid stress-ng --cpu "$load_count" --taskset "$load_cores" --timeout 0 --quiet &
-load_pid=$!
+  "${load_cores:+stress-ng --cpu $load_count on cores $load_cores}${load_cores:-no load of its own}"
+if [[ -n $load_cores ]]; then
+  # In a process group of its own, so that its workers stop with it.
+  setsid stress-ng --cpu "$load_count" --taskset "$load_cores" --timeout 0 --quiet &
+  load_pid=$!
+fi
 start=$SECONDS
 for run in $(seq "$runs"); do
   began=$SECONDS
