@@ -71,6 +71,11 @@ class GameMessageBox : public QMessageBox {
     setObjectName("message");
     setStandardButtons(QMessageBox::Ok);
     button(QMessageBox::Ok)->setStyle(buttonStyle());
+    settle_.setInterval(50);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+      placeAgainIfFramedOtherwise();
+      if (++settleChecks_ >= kSettleChecks) settle_.stop();
+    });
     // No minimise: it would take the waiting window with it. Without the customise hint Qt asks
     // the window manager for every function a dialog may have.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -122,6 +127,10 @@ class GameMessageBox : public QMessageBox {
     widenForTitle();
     placedAgain_ = 0;
     placeBesideWhatItReports();
+    // Qt learns the window manager's frame without an event of its own: looked at again for a
+    // while, as well as on each move and paint.
+    settleChecks_ = 0;
+    settle_.start();
     if (QWidget* window = waiting()) window->installEventFilter(this);
   }
   void hideEvent(QHideEvent* event) override {
@@ -129,6 +138,7 @@ class GameMessageBox : public QMessageBox {
     if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
       frame_ = windowHandle()->frameMargins();
     }
+    settle_.stop();
     if (QWidget* window = waiting()) window->removeEventFilter(this);
     QMessageBox::hideEvent(event);
   }
@@ -157,16 +167,7 @@ class GameMessageBox : public QMessageBox {
         break;
       case QEvent::Move:
       case QEvent::Paint:
-        // Framed by the window manager with another frame than assumed, or, a new window,
-        // placed by its own corner rather than its frame's: placed again, a few times at most a
-        // showing (a window manager may keep a box from where it is asked to go).
-        if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
-            !windowHandle()->frameMargins().isNull() &&
-            (windowHandle()->frameMargins() != placedWith_ ||
-             frameGeometry().topLeft() != placedAt_)) {
-          ++placedAgain_;
-          placeBesideWhatItReports();
-        }
+        placeAgainIfFramedOtherwise();
         break;
       default:
         break;
@@ -175,6 +176,21 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
+  // Framed by the window manager with another frame than assumed, or, a new window, placed by
+  // its own corner rather than its frame's: placed again, a few times at most a showing (a
+  // window manager may keep a box from where it is asked to go).
+  void placeAgainIfFramedOtherwise() {
+    if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
+        !windowHandle()->frameMargins().isNull() &&
+        (windowHandle()->frameMargins() != placedWith_ || frameGeometry().topLeft() != placedAt_)) {
+      ++placedAgain_;
+      placeBesideWhatItReports();
+    }
+  }
+  QTimer settle_;
+  int settleChecks_ = 0;
+  static constexpr int kSettleChecks = 40;  // every 50 ms: two seconds of the box's first moments
+
   [[nodiscard]] QWidget* waiting() const {
     return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   }

@@ -17,7 +17,7 @@ if [[ ${SNL_KWIN_UP:-} != yes ]]; then
   export SNL_KWIN_UP=yes
   source "$(dirname "$0")/../../scripts/free-display.sh"
   n=$(free_display)
-  exec xvfb-run -n "$n" -s "-screen 0 1920x1080x24" dbus-run-session -- "$0" "$@"
+  exec xvfb-run -n "$n" -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- "$0" "$@"
 fi
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -23,7 +23,7 @@ if [[ ${SNL_WM_UP:-} != xvfb ]]; then
   command -v dbus-run-session >/dev/null || exit 77
   source "$(dirname "$0")/../../scripts/free-display.sh"
   n=$(free_display)
-  exec xvfb-run -n "$n" -s "-screen 0 ${SNL_SCREEN:-1920x1080}x24" \
+  exec xvfb-run -n "$n" -s "-screen 0 ${SNL_SCREEN:-1920x1080}x24 -noreset" \
     dbus-run-session -- "$0" "$wm_name" "$@"
 fi
 
