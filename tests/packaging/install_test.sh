@@ -28,9 +28,9 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 
 # Whether the program $1 misses a library: prints ldd's lines of the missing ones, or why ldd
-# could not tell, which counts as missing. ldd's listing is read whole before it is searched:
-# in `ldd | grep -q`, an ldd still writing when grep has found a missing library dies of SIGPIPE,
-# pipefail makes the pipeline fail, and the missing library would pass.
+# could not tell, which counts as missing. ldd's listing is read whole before it is searched: a
+# reader that stops at its first find would cut ldd short, and under pipefail the missing
+# library would pass.
 misses_libraries() {
   local listing
   listing=$(ldd "$1" 2>&1) || { echo "ldd cannot read $1: $listing"; return 0; }
