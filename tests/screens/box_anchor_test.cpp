@@ -14,18 +14,12 @@
 #include <optional>
 
 #include "harness.h"
+#include "x_tools.h"
 
 using namespace snl;
 using namespace snl::testing;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(kPatienceMs)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A window's own area on the X screen and its frame (its area grown by _NET_FRAME_EXTENTS),
 // once mapped and framed.
@@ -79,10 +73,6 @@ QRect onXScreen(QWidget* widget, const QRect& inWidget, const XPlace& window) {
                QPoint(qCeil((at.x() + inWidget.width()) * ratio) - 1,
                       qCeil((at.y() + inWidget.height()) * ratio) - 1))
       .translated(window.client.topLeft());
-}
-
-QString describe(const QRect& r) {
-  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 }  // namespace

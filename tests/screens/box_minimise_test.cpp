@@ -14,18 +14,12 @@
 #include <QRegularExpression>
 
 #include "harness.h"
+#include "x_tools.h"
 
 using namespace snl;
 using namespace snl::testing;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(kPatienceMs)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString wid(const QWidget* window) {
   return QStringLiteral("0x%1").arg(window->winId(), 0, 16);

@@ -19,18 +19,12 @@
 #include "rule_table.h"
 #include "start_order.h"
 #include "turn_cycle.h"
+#include "x_tools.h"
 
 using namespace snl;
 using namespace snl::testing;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(kPatienceMs)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A window as the X server has it: its frame (its own area grown by the frame the window
 // manager drew, _NET_FRAME_EXTENTS), whether it is viewable, and its properties.
@@ -132,10 +126,6 @@ QRect onXScreen(screens::BoardScreen& board, const XWindow& boardWindow, const Q
 
 QString text(std::string_view s) {
   return q(s);
-}
-
-QString describe(const QRect& r) {
-  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 }  // namespace
