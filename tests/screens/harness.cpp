@@ -146,12 +146,6 @@ QString runLanguage() {
   return qEnvironmentVariable("LANGUAGE");
 }
 
-QByteArray noRowForRunLanguage(const char* table) {
-  return QStringLiteral("%1 has no row for the language \"%2\"")
-      .arg(QLatin1String(table), runLanguage())
-      .toUtf8();
-}
-
 AtBoard::AtBoard(int players, Answerer& answerer) : board(walkToBoard(program, players)) {
   (void)answerer;
 }

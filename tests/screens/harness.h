@@ -169,20 +169,6 @@ void pressWhatTheScreenOffers(screens::Program& program, int players,
 // The language a run of a test is for: the one LANGUAGE names, or empty for English.
 QString runLanguage();
 
-// The row of `table` (rows with a `code`) for the language this run is for, or null for a
-// language the table lacks.
-template <typename Row, std::size_t n>
-const Row* rowForRunLanguage(const Row (&table)[n]) {
-  const QString wanted = runLanguage();
-  for (const Row& row : table) {
-    if (wanted == QString::fromUtf8(row.code)) return &row;
-  }
-  return nullptr;
-}
-
-// Says that the table called `table` has no row for this run's language.
-QByteArray noRowForRunLanguage(const char* table);
-
 // A program already at its board screen, by the ordinary way: skip, play, choose, confirm.
 struct AtBoard {
   explicit AtBoard(int players, Answerer& answerer);

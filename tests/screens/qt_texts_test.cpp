@@ -4,12 +4,16 @@
 
 // Qt's own texts follow the player's language beside the game's: the name a screen reader gives
 // the press action of the game's buttons, and Qt's standard button texts. Run once per language,
-// with LANGUAGE set; with none, English. Qt ships no Greek translation (Debian 12), so Greek
-// keeps Qt's English.
+// with LANGUAGE set; with none, English. What Qt says is read from Qt's own translation for the
+// language (qtbase_CODE.qm, or the language without its country), found here apart from the
+// program; where Qt has none (Greek on Debian 12), Qt's English stays.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "harness.h"
 
@@ -18,36 +22,23 @@ using namespace snl::testing;
 
 namespace {
 
-struct QtTexts {
-  const char* code;
-  const char* press;   // the press action of a button
-  const char* cancel;  // the standard Cancel button
-};
-
-const QtTexts kLanguages[] = {
-    {"", "Press", "Cancel"},
-    {"de", "Drücken", "Abbrechen"},
-    {"fr", "Appuyer", "Annuler"},
-    {"es", "Pulsar", "Cancelar"},
-    {"it", "Premi", "Annulla"},
-    {"pt_BR", "Pressionar", "Cancelar"},
-    {"el", "Press", "Cancel"},
-    {"nl", "Indrukken", "Annuleren"},
-    {"pl", "Wciśnij", "Anuluj"},
-    {"ru", "Нажать", "Отмена"},
-    {"uk", "Натиснути", "Скасувати"},
-    {"tr", "Bas", "İptal"},
-    {"ja", "押す", "キャンセル"},
-    {"zh_CN", "按下", "取消"},
-    {"ar", "انقر", "ألغِ"},
-};
-
-// The row for the language this run is for (the one LANGUAGE names, or English); a language the
-// table lacks fails the run by its name.
-const QtTexts& current() {
-  const QtTexts* row = rowForRunLanguage(kLanguages);
-  if (row == nullptr) qFatal("qt_texts_test's %s", noRowForRunLanguage("table").constData());
-  return *row;
+// Qt's text for `source` in this run's language: its translation in Qt's file, or the English
+// where Qt has no file for the language. A file that lacks the text fails the test: the check
+// would compare English with English.
+QString qtText(const char* context, const char* source) {
+  const QString code = runLanguage();
+  if (code.isEmpty()) return QString::fromLatin1(source);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& name : {code, code.section(u'_', 0, 0)}) {
+    const QString file = folder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
+    if (!QFile::exists(file)) continue;
+    QTranslator qt;
+    if (!qt.load(file)) qFatal("cannot read %s", qPrintable(file));
+    const QString text = qt.translate(context, source);
+    if (text.isEmpty()) qFatal("%s has no %s \"%s\"", qPrintable(file), context, source);
+    return text;
+  }
+  return QString::fromLatin1(source);
 }
 
 }  // namespace
@@ -71,14 +62,14 @@ class QtTextsTest : public QObject {
     QVERIFY(actions != nullptr);
     const QString press = QAccessibleActionInterface::pressAction();
     QVERIFY(actions->actionNames().contains(press));
-    QCOMPARE(actions->localizedActionName(press), QString::fromUtf8(current().press));
+    QCOMPARE(actions->localizedActionName(press), qtText("QAccessibleActionInterface", "Press"));
     program.end();
   }
 
   void qtsStandardButtonsSpeakTheLanguage() {
     const QDialogButtonBox box(QDialogButtonBox::Cancel);
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
-             QString::fromUtf8(current().cancel));
+             qtText("QPlatformTheme", "Cancel").remove(u'&'));
   }
 };
 
