@@ -262,6 +262,7 @@
     <message>
         <source>id</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translatorcomment>As in English: a value&apos;s name in the help, the abbreviation the language uses in its terminals.</translatorcomment>
         <translation>id</translation>
     </message>
     <message>

@@ -206,6 +206,7 @@
     <message>
         <source>session</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--session &lt;session&gt;&quot;.</extracomment>
+        <translatorcomment>As in English: the French word (--session &lt;session&gt;).</translatorcomment>
         <translation>session</translation>
     </message>
     <message>
@@ -215,6 +216,7 @@
     <message>
         <source>style</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--style &lt;style&gt;&quot;.</extracomment>
+        <translatorcomment>As in English: the French word (--style &lt;style&gt;).</translatorcomment>
         <translation>style</translation>
     </message>
     <message>
@@ -262,6 +264,7 @@
     <message>
         <source>id</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translatorcomment>As in English: a value&apos;s name in the help, the abbreviation the language uses in its terminals.</translatorcomment>
         <translation>id</translation>
     </message>
     <message>
@@ -523,6 +526,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
+        <translatorcomment>As in English: the language&apos;s own word on a button.</translatorcomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -638,6 +642,7 @@
     <message>
         <source>[options]</source>
         <extracomment>After &quot;Usage: snakes-and-ladders &quot; in the help&apos;s first line.</extracomment>
+        <translatorcomment>As in English: the French word, after &quot;Usage :&quot;.</translatorcomment>
         <translation>[options]</translation>
     </message>
     <message>

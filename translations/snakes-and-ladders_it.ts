@@ -165,6 +165,7 @@
     <message>
         <source>plugin</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--plugin &lt;plugin&gt;&quot;.</extracomment>
+        <translatorcomment>As in English: the word the language&apos;s terminals use.</translatorcomment>
         <translation>plugin</translation>
     </message>
     <message>
@@ -225,6 +226,7 @@
     <message>
         <source>file</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--stylesheet &lt;file&gt;&quot;.</extracomment>
+        <translatorcomment>As in English: the Italian word (--stylesheet &lt;file&gt;).</translatorcomment>
         <translation>file</translation>
     </message>
     <message>
@@ -238,6 +240,7 @@
     <message>
         <source>display</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--display &lt;display&gt;&quot;.</extracomment>
+        <translatorcomment>As in English: the Italian word (--display &lt;display&gt;).</translatorcomment>
         <translation>display</translation>
     </message>
     <message>
@@ -262,6 +265,7 @@
     <message>
         <source>id</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translatorcomment>As in English: a value&apos;s name in the help, the abbreviation the language uses in its terminals.</translatorcomment>
         <translation>id</translation>
     </message>
     <message>
@@ -523,6 +527,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
+        <translatorcomment>As in English: the language&apos;s own word on a button.</translatorcomment>
         <translation>OK</translation>
     </message>
 </context>

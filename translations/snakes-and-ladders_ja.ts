@@ -523,6 +523,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
+        <translatorcomment>As in English: the language&apos;s own word on a button.</translatorcomment>
         <translation>OK</translation>
     </message>
 </context>

@@ -262,6 +262,7 @@
     <message>
         <source>id</source>
         <extracomment>A value&apos;s name in the help, shown as &quot;--visual &lt;id&gt;&quot;: the number of an X11 visual.</extracomment>
+        <translatorcomment>As in English: a value&apos;s name in the help, the abbreviation the language uses in its terminals.</translatorcomment>
         <translation>id</translation>
     </message>
     <message>
@@ -523,6 +524,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of every box. A screen reader says it after the box&apos;s text (&quot;OK, push button&quot;).</extracomment>
+        <translatorcomment>As in English: the language&apos;s own word on a button.</translatorcomment>
         <translation>OK</translation>
     </message>
 </context>

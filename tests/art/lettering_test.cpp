@@ -44,8 +44,7 @@ QString nameIn(const char* code) {
 // The languages the build lists.
 std::vector<std::string> listedLanguages() {
   std::vector<std::string> codes;
-  for (const QString& code :
-       QString::fromLatin1(SNL_LANGUAGES).split(u' ', Qt::SkipEmptyParts)) {
+  for (const QString& code : QString::fromLatin1(SNL_LANGUAGES).split(u' ', Qt::SkipEmptyParts)) {
     codes.push_back(code.toStdString());
   }
   return codes;
@@ -209,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(AtBothSizes, EveryLanguage,
                          });
 
 // Reading the lettering back: each language's picture is nearer its own name lettered alone
-// than any other language's name.
+// than any other language's name spelt otherwise.
 TEST(Lettering, ReadsBackAsItsOwnName) {
   for (const char* picture : {"board", "title"}) {
     const QImage base = loadPicture(u(picture));
@@ -223,7 +222,8 @@ TEST(Lettering, ReadsBackAsItsOwnName) {
     }
     for (std::size_t i = 0; i < lettered.size(); ++i) {
       for (std::size_t j = 0; j < lettered.size(); ++j) {
-        if (i == j) continue;
+        // Two languages may well call the game the same.
+        if (i == j || nameIn(codes[i].c_str()) == nameIn(codes[j].c_str())) continue;
         EXPECT_GT(meanDifference(lettered[i], lettered[j], area), 2.0)
             << picture << ": " << codes[i] << " against " << codes[j];
       }

@@ -7,8 +7,8 @@
 """Finds every text of a translation file that a player would still see or hear in English.
 
 A message fails when its translation is missing, empty, unfinished (or vanished, obsolete), or
-the same as its English source, unless the text has no letters (", ", "%1: %2") or SAME_AS_ENGLISH
-below names it for that language, with the reason. Usage: english_left.py FILE.ts...
+the same as its English source, unless the text has no letters (", ", "%1: %2") or the message's
+translator comment begins "As in English:" and gives the reason. Usage: english_left.py FILE.ts...
 Exit code 0 when every text is the language's own, 1 with each one named, 2 when a file cannot
 be read.
 """
@@ -17,31 +17,15 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# (context, source): {languages: why the language writes it as English does}.
-SAME_AS_ENGLISH = {
-    ("GameWindow", "OK"): {
-        ("de", "fr", "it", "ja", "pl", "pt_BR", "ru", "uk"): "the language's own word on a button",
-    },
-    ("CommandLine", "id"): {
-        ("el", "es", "fr", "it", "nl", "pl", "pt_BR", "ru", "uk"):
-            "a value's name in the help, the abbreviation the language uses in its terminals",
-    },
-    ("CommandLine", "session"): {("fr",): "the French word (--session <session>)"},
-    ("CommandLine", "style"): {("fr",): "the French word (--style <style>)"},
-    ("CommandLine", "plugin"): {("it", "pt_BR"): "the word the language's terminals use"},
-    ("CommandLine", "file"): {("it",): "the Italian word (--stylesheet <file>)"},
-    ("CommandLine", "display"): {("it",): "the Italian word (--display <display>)"},
-    ("QCommandLineParser", "[options]"): {("fr",): "the French word, after \"Usage :\""},
-}
+# A translator who keeps the English on purpose says so, and why, in the message's own
+# translator comment: "As in English: the language's own word on a button."
+KEPT = re.compile(r"^As in English:\s*\S")
 
 LETTER = re.compile(r"[^\W\d_]")
 
 
-def allowed(language, context, source):
-    for languages in SAME_AS_ENGLISH.get((context, source), {}):
-        if language in languages:
-            return True
-    return False
+def kept_on_purpose(message):
+    return KEPT.match(message.findtext("translatorcomment", "") or "") is not None
 
 
 def problems(path):
@@ -63,9 +47,9 @@ def problems(path):
                 found.append(f"{where}: {kind or 'no translation'}")
             elif any(not t.strip() for t in texts) and LETTER.search(source):
                 found.append(f"{where}: empty")
-            elif source in texts and LETTER.search(source) and not allowed(language, name, source):
+            elif source in texts and LETTER.search(source) and not kept_on_purpose(message):
                 found.append(f"{where}: still the English source (if the language writes it so, "
-                             "add it to SAME_AS_ENGLISH in tests/translations/english_left.py)")
+                             "give the message the translator comment \"As in English: why\")")
     return found
 
 
