@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board's squares: ladders, snakes, the goal and the overshoot rule, as a pure lookup.
 #pragma once
 
 #include <span>
