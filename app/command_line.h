@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// --help and --version need no display, Qt's own options go on to Qt, anything else is refused.
 #pragma once
 
 #include <QByteArrayList>

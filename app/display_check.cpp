@@ -186,7 +186,7 @@ std::optional<QString> vncProblem(const std::vector<std::string>& arguments) {
   return texts::kPortTaken.shown().arg(port);
 }
 
-// Where libwayland connects: WAYLAND_DISPLAY (wayland-0) in XDG_RUNTIME_DIR, or its own path.
+// Where libwayland connects: WAYLAND_DISPLAY (wayland-0) in XDG_RUNTIME_DIR, or the path it names.
 std::optional<QString> waylandProblem() {
   if (!environment("WAYLAND_SOCKET").empty()) return std::nullopt;
   const std::string named = environment("WAYLAND_DISPLAY");

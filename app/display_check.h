@@ -28,7 +28,7 @@ struct DisplayFound {
   std::string platform;
   std::string entry;
   // The check's own connection to the X server, open as long as this is kept: an X server that
-  // resets when its last client leaves would refuse Qt meanwhile. Empty for other platforms.
+  // resets when its last client leaves would refuse Qt meanwhile. Empty unless it is X11's.
   std::shared_ptr<void> x11;
   // The line for a failure of Qt's own on that platform after all, in the player's language.
   [[nodiscard]] QString qtFailed(const QString& reason) const;

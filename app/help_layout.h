@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The options' table of --help laid out by the columns a terminal shows, not by characters.
 #pragma once
 
 #include <QString>
@@ -20,7 +19,8 @@ struct HelpRow {
   QString description;
 };
 
-// The table as Qt lays it out (names' column one wider than the widest, lines of 79), in columns.
+// The table as Qt lays it out (names' column one wider than the widest, at most 50; lines of 79),
+// but counted in a terminal's columns, not in characters.
 QString optionsTable(const std::vector<HelpRow>& rows);
 
 // Qt's help with its options' table (from `rows`' first) laid out again; as it is if not found.

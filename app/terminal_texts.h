@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The texts the command line and the display check write on the terminal.
 #pragma once
 
 #include "texts.h"

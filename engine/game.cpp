@@ -12,7 +12,6 @@
 namespace snl {
 namespace {
 
-// Where a mover's work ends: a place that is no square or a plain square, once drawn.
 bool settled(int place) {
   const Square kind = lookup(place).kind;
   return kind == Square::none || kind == Square::plain;

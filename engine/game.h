@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One game: its state, its port to the screen, and one handler per event, each beside its rule.
+// One game: its state, its port to the screen, and one handler per event, each beside its rule
+// (die, turn_cycle, start_order, piece_movers); game.cpp routes the events and parks idle timers.
 #pragma once
 
 #include <array>

@@ -57,7 +57,6 @@ struct GameState {
   [[nodiscard]] bool seated(Colour colour) const;
 };
 
-// What breaks the rules every handler leaves true, if anything.
 std::optional<std::string> brokenInvariant(const GameState& state);
 
 }  // namespace snl

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The piece movers (Game::moverTick) draw and apply the rules; the first on 100 ends the game.
 #pragma once
 
 #include <string_view>

@@ -41,7 +41,6 @@ struct RuleEntry {
   Square kind;
 };
 
-// Every listed entry, in ascending order of `from`.
 std::span<const RuleEntry> ruleEntries();
 
 // What a place means. Places outside 1 to 105 are no square.

@@ -12,7 +12,7 @@
 //   Timer::rollFrames       rollit         GameState::framesShown scnds
 //   Timer::dieCounter       timer2         Button::letsStart     beg
 //   Timer::absentHider      timstr         Piece::red ...        redP ...
-// Square 65's anchor is Command36, the others thes1 to thes100 (board_geometry.h); Exit is adf.
+// Square 65's anchor is Command36, others thes1 to thes100 (board_geometry.h); board's Exit: adf.
 #pragma once
 
 #include <array>
