@@ -13,7 +13,6 @@
 namespace snl::app {
 
 void setApplicationIdentity() {
-  // The name is also the X11 window class, which the desktop entry's StartupWMClass repeats.
   QCoreApplication::setApplicationName(QStringLiteral(SNL_APPLICATION_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(SNL_APPLICATION_VERSION));
   QCoreApplication::setOrganizationDomain(QStringLiteral(SNL_ORGANIZATION_DOMAIN));

@@ -87,7 +87,6 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", kSwitch, SNL_TEXT("CommandLine", "X11: grab even when running under a debugger.")},
 };
 
-// The options as the help lists them: "-h, --help", "--style <style>".
 std::vector<HelpRow> helpRows(const std::vector<QCommandLineOption>& options) {
   std::vector<HelpRow> rows;
   for (const QCommandLineOption& option : options) {
@@ -102,8 +101,7 @@ std::vector<HelpRow> helpRows(const std::vector<QCommandLineOption>& options) {
   return rows;
 }
 
-// Reads the command line as Qt's options are written: one dash or two, a value after a space or
-// an equals sign.
+// As Qt's options are written: one dash or two, the value after a blank or an equals sign.
 CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(texts::kProgramDescription.shown());
@@ -124,8 +122,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
   } else if (!parser.positionalArguments().isEmpty()) {
     line.error = texts::kUnexpectedArgument.shown().arg(parser.positionalArguments().first());
   } else {
-    // Qt ignores a style it has not got, and the game would then lose its own: refused as any
-    // other unknown value. Qt matches the names in any case.
+    // Qt ignores a style it lacks, and the game would lose Fusion: refused. Any case matches.
     const QStringList styles = QStyleFactory::keys();
     for (const QString& style : parser.values(QStringLiteral("style"))) {
       if (!styles.contains(style, Qt::CaseInsensitive)) {
@@ -171,7 +168,6 @@ bool standardOutputClosed() {
   return true;
 }
 
-// Writes the help or the version out; on failure says why on stderr, as GNU programs do.
 int printAnswer(const QString& text, bool closed) {
   int error = EBADF;
   if (!closed) {
@@ -210,7 +206,6 @@ std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line) {
     print(stderr, QStringLiteral("snakes-and-ladders: %1\n").arg(*problem));
     return 1;
   }
-  // Qt opens the platform the check found, in place of the list.
   for (qsizetype i = line.forQt.indexOf("-platform"); i >= 0; i = line.forQt.indexOf("-platform")) {
     line.forQt.remove(i, 2);
   }

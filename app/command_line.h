@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's command line: --help and --version, which need no display, and Qt's own
-// options, which go on to Qt; anything else is refused before a window opens.
 #pragma once
 
 #include <QByteArrayList>
@@ -28,13 +26,10 @@ struct CommandLine {
   QString error;  // empty: the command line is fine
 };
 
-// Answers --help, --version, a refusal or a missing display on the terminal, in the player's
-// language; gives the exit status then, nullopt when the game is to start. Help or a version
-// that cannot be written out (a full disk, a closed standard output) is a write error, status 1.
+// Answers help, version, a refusal or no display on the terminal: the exit status, else nullopt.
 std::optional<int> answerCommandLine(int argc, char** argv, CommandLine& line);
 
-// Qt's options as the application object takes them, an argument count and array that live as
-// long as it does (Qt keeps both).
+// Qt's options as the application object's argc and argv, kept as long as it lives (Qt keeps both).
 class QtArguments {
  public:
   explicit QtArguments(const CommandLine& line);

@@ -53,8 +53,7 @@ bool isFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Qt's platform plugins are files libq<name>.so in a platforms folder; the Wayland one is
-// libqwayland-generic.so. The folders are searched as Qt searches them.
+// Looks in Qt's plugin folders, in Qt's order.
 bool pluginInstalled(const std::string& name, const DisplayChoice& choice) {
   const std::string file = name == "wayland" ? "libqwayland-generic.so" : "libq" + name + ".so";
   std::vector<std::string> folders;
@@ -70,8 +69,7 @@ bool pluginInstalled(const std::string& name, const DisplayChoice& choice) {
                      [&](const std::string& folder) { return isFile(folder + "/" + file); });
 }
 
-// Qt's own default when nothing is named: Wayland first where a Wayland session is, except on
-// GNOME, then X11.
+// Qt's own default: Wayland first in a Wayland session but GNOME's, then X11.
 std::string defaultPlatforms() {
   const bool waylandSession =
       !environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland";
@@ -83,9 +81,8 @@ std::string defaultPlatforms() {
   return waylandSession && !gnome ? "wayland;xcb" : "xcb";
 }
 
-// libxcb writes a refusing server's reason to stderr; the program says it in its own line. The
-// connection is kept (null when refused): see DisplayFound::x11. A server that resets when its
-// last client leaves refuses everyone meanwhile, for a moment: asked again a few times.
+// stderr muted: libxcb writes a refusing server's reason there; the program says its own line. A
+// server resetting as its last client leaves refuses for a moment: asked again a few times.
 std::shared_ptr<void> xServerConnection(const std::string& display) {
   std::fflush(stderr);
   const int savedStderr = dup(STDERR_FILENO);
@@ -121,7 +118,6 @@ std::optional<QString> x11Problem(const DisplayChoice& choice, DisplayFound& fou
   return std::nullopt;
 }
 
-// Opening a device for drawing only looks: nothing is drawn until Qt opens it again.
 bool deviceOpens(const std::string& path) {
   const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return false;
@@ -159,8 +155,7 @@ std::optional<QString> framebufferProblem(const std::vector<std::string>& argume
   return texts::kNoDevice.shown().arg(QString::fromLocal8Bit(device));
 }
 
-// The VNC platform serves the screen on a TCP port of every address; with the port taken it
-// would run with nowhere to be seen. Bound as Qt binds it, address reuse allowed.
+// VNC serves on a port of every address; taken, the game would run unseen. Bound as Qt binds it.
 std::optional<QString> vncProblem(const std::vector<std::string>& arguments) {
   const std::string given = argument(arguments, "port");
   const int port = given.empty() ? 5900 : std::atoi(given.c_str());
@@ -191,8 +186,7 @@ std::optional<QString> vncProblem(const std::vector<std::string>& arguments) {
   return texts::kPortTaken.shown().arg(port);
 }
 
-// The Wayland library connects to WAYLAND_DISPLAY (wayland-0 when unset) in XDG_RUNTIME_DIR, or
-// to the absolute path it names.
+// Where libwayland connects: WAYLAND_DISPLAY (wayland-0) in XDG_RUNTIME_DIR, or the path it names.
 std::optional<QString> waylandProblem() {
   if (!environment("WAYLAND_SOCKET").empty()) return std::nullopt;
   const std::string named = environment("WAYLAND_DISPLAY");
@@ -245,8 +239,7 @@ std::optional<QString> platformProblem(const std::string& name,
   if (name == "minimalegl") return framebufferProblem(arguments);
   if (name == "vkkhrdisplay") return texts::kVulkanOnly.shown();
   if (name == "vnc") return vncProblem(arguments);
-  // offscreen, minimal and the platforms this check does not know: usable when installed. A
-  // platform that fails after all is said in one line by the start's guard (start_guard.h).
+  // offscreen, minimal and the platforms unknown here: usable when installed (see start_guard.h).
   return std::nullopt;
 }
 
@@ -265,7 +258,6 @@ DisplayFound checkDisplay(const DisplayChoice& choice) {
   if (platforms.empty()) platforms = defaultPlatforms();
   QStringList reasons;
   for (const auto& entry : split(platforms, ';')) {
-    // An entry may carry the platform's arguments after colons: "xcb:foo=bar".
     const auto colon = entry.find(':');
     std::string name = entry.substr(0, colon);
     if (name.empty()) continue;

@@ -20,17 +20,15 @@ struct DisplayChoice {
   std::string x11Display;          // -display: the X11 display, in place of DISPLAY
 };
 
-// What the check found.
 struct DisplayFound {
   // One line in the player's language when no listed platform can show a window.
   std::optional<QString> problem;
-  // Else the first that can, the one Qt is to load: its name, and its entry as listed, with its
-  // arguments ("vnc:port=5901"). Qt itself would take the first whose plugin loads, one that
-  // cannot show the game included, so it is given that entry alone.
+  // Else the first that can, its name and entry ("vnc:port=5901"), given to Qt alone: Qt would
+  // take the first whose plugin loads, one that cannot show the game included.
   std::string platform;
   std::string entry;
   // The check's own connection to the X server, open as long as this is kept: an X server that
-  // resets when its last client leaves would refuse Qt meanwhile. Empty for other platforms.
+  // resets when its last client leaves would refuse Qt meanwhile. Empty unless it is X11's.
   std::shared_ptr<void> x11;
   // The line for a failure of Qt's own on that platform after all, in the player's language.
   [[nodiscard]] QString qtFailed(const QString& reason) const;

@@ -20,9 +20,7 @@ struct Range {
   char32_t first;
   char32_t last;
 };
-// East Asian wide and fullwidth: Hangul leading consonants, CJK radicals and punctuation, kana,
-// the CJK ideographs and their extensions, Yi, Hangul syllables, compatibility ideographs,
-// vertical and small forms, fullwidth forms.
+// East Asian wide and fullwidth: Hangul, CJK, kana, Yi, vertical, small and fullwidth forms.
 constexpr Range kWide[] = {
     {0x1100, 0x115F}, {0x2329, 0x232A}, {0x2E80, 0x303E},   {0x3041, 0x33FF},
     {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},   {0xA960, 0xA97F},
@@ -46,8 +44,7 @@ QStringView trimmedRight(QStringView text) {
   return text;
 }
 
-// Where a line of `text` that starts at `start` and has no room for its next word ends: after as
-// many characters as fit in `width`, at least one.
+// Where a line from `start` with no room for its next word ends: after what fits, one at least.
 qsizetype hardBreak(const QString& text, qsizetype start, int width) {
   qsizetype end = start;
   int used = 0;
@@ -65,8 +62,7 @@ qsizetype hardBreak(const QString& text, qsizetype start, int width) {
   return end;
 }
 
-// The description in lines of at most `width` columns, broken where the language allows (after
-// a blank, between two Chinese or Japanese characters), within a word only if it has to be.
+// Lines of at most `width` columns, broken where the language allows, in a word only if need be.
 QStringList wrapped(const QString& description, int width) {
   QStringList lines;
   for (const QString& paragraph : description.split(u'\n')) {

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the game: answers the command line on the terminal, then opens the first screen.
 #include <QApplication>
 #include <QTimer>
 

@@ -42,8 +42,7 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({type, context.file, context.line, context.function, context.category, text});
     return;
   }
-  // The platform's own words, where it said any, say more than Qt's general "no platform plugin
-  // could be initialized": an X server gone is "could not connect to display" (qt.qpa.xcb).
+  // The platform's own words ("could not connect to display") say more than Qt's general ones.
   QString reason = firstLine(text);
   const QByteArray platformCategory = "qt.qpa." + QByteArray::fromStdString(guarded->platform);
   for (const auto& message : held) {

@@ -2,11 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The display check can only look: a platform may still fail when Qt opens it (a device that
-// will not draw, a server gone meanwhile), and Qt then aborts with a core dump and several
-// lines. While Qt opens the display and the first window, this turns Qt's fatal message into
-// the check's one line and status 1; the warnings before it go with it. Once the first window
-// is up, the warnings held go out as usual and Qt's messages take their usual way again.
+// The display check only looks: a platform may still fail as Qt opens it, and Qt then aborts
+// with a core dump. Until the first window is up, this turns Qt's fatal message into the check's
+// one line and status 1, and holds Qt's other messages, which then go out as usual.
 #pragma once
 
 #include "display_check.h"

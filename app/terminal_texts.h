@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The texts the program's start writes on the terminal before any window opens: the command
-// line's and the display check's.
 #pragma once
 
 #include "texts.h"
@@ -32,8 +30,7 @@ inline constexpr Text kUnknownStyle =
 //: programs say it: %1 is the system's reason ("No space left on device").
 inline constexpr Text kWriteError = SNL_TEXT("CommandLine", "write error: %1");
 
-// QCommandLineParser's own texts, listed for lupdate: Qt's translations have them for some
-// languages only, the game's for every language it speaks.
+// QCommandLineParser's own, for lupdate: Qt's translations have them for some languages only.
 inline constexpr Text kQtParserTexts[] = {
     //: The help's first line: %1 is the program as it was started ("snakes-and-ladders"),
     //: followed by a blank and "[options]".

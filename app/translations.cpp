@@ -42,7 +42,6 @@ constexpr LanguageFont kLanguageFonts[] = {
 
 constexpr const char* kDrawnFamilies[] = {"Liberation Sans", "Z003", "C059"};
 
-// A Traditional Chinese reader ("zh-TW", "zh-Hant") is not given the Simplified translation.
 bool sameScript(const QString& tag, const QString& language) {
   return QLocale(tag).script() == QLocale(language).script();
 }
@@ -62,9 +61,8 @@ QStringList wantedLanguages() {
   return QLocale::system().uiLanguages();
 }
 
-// By hand, not with QTranslator::load(QLocale(), ...), which walks the same list but reads on
-// past English ("en:de" would give German) and finds no file for a regional tag whose region
-// the game lacks (pt-PT, zh-SG: no Portuguese, no Simplified Chinese).
+// Not QTranslator::load(QLocale(), ...): it reads on past English ("en:de" gives German) and
+// finds no file for a region the game lacks (pt-PT, zh-SG).
 QString languageFor(const QStringList& wanted) {
   for (const QString& tag : wanted) {
     // "de-Latn-AT" is German in Austria; the script does not choose a file.
@@ -79,7 +77,6 @@ QString languageFor(const QStringList& wanted) {
       if (QFile::exists(fileOf(regional))) return regional;
     }
     if (QFile::exists(fileOf(base))) return base;
-    // pt-PT or pt read the one Portuguese there is, if it is written in the same script.
     const QStringList regional = QDir(kFolder).entryList({kStem + base + QStringLiteral("_*.qm")});
     if (!regional.isEmpty()) {
       QString other = regional.front().mid(kStem.size()).chopped(3);
@@ -105,8 +102,7 @@ void installTranslation() {
   const QString language = languageFor(wantedLanguages());
   screens::setLetteringLanguage(QLocale(language));
   if (language.isEmpty()) return;
-  // Qt's first, so the game's, installed last, is asked first. Qt has no translation for some
-  // languages (Greek on Debian 12): their Qt texts stay English.
+  // Qt's first: the game's, installed last, is asked first. Qt lacks Greek (Debian 12) and more.
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString& name : {language, language.section(u'_', 0, 0)}) {
     const QString qt = qtFolder + QStringLiteral("/qtbase_") + name + QStringLiteral(".qm");
@@ -116,8 +112,7 @@ void installTranslation() {
     }
   }
   install(fileOf(language));
-  // The language's own font for letters the game's fonts lack, not fontconfig's pick (Chinese
-  // would get Japanese letter shapes).
+  // The language's font for letters ours lack, not fontconfig's (Chinese would look Japanese).
   const QString family = fontFamilyFor(language);
   if (!family.isEmpty()) {
     for (const char* drawn : kDrawnFamilies) {

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop's locale chooses one of the compiled-in translations, and Qt's own of the same
-// language is loaded beside it; any other locale, C and POSIX keep the game's English.
+// The locale's translation, with Qt's own beside it; other locales, C and POSIX keep English.
 #pragma once
 
 #include <QString>
@@ -24,8 +23,7 @@ QString fontFamilyFor(const QString& language);
 // A resource path, or empty for English.
 QString translationFor(const QStringList& wanted);
 
-// Also sets the language's font, its direction and the pictures' lettering language: call it
-// before any window is made.
+// Also sets the font, the direction and the pictures' lettering: call it before any window.
 void installTranslation();
 
 }  // namespace snl::app

@@ -44,8 +44,7 @@ void Game::dieCounterTick() {
 }
 
 void Game::rollClick() {
-  // Not a roll before the start-order decision (the first race roll needs `selected` from it) or
-  // while a mover has still to write its colour's new place.
+  // No roll before the order is decided (the race needs its `selected`) or while a move is due.
   if (!clickable(Button::roll) || decisionPending() || moveUnresolved()) return;
   eventBegins();
   if (const Seat* seat = seatOf(state_.selected)) {
@@ -59,8 +58,7 @@ void Game::rollClick() {
 void Game::rollFrameTick() {
   TickScope scope(*this, Timer::rollFrames);
   if (!scope) return;
-  // A late frame shows the face of its due time, so the faces run 1, 2, 3 ... and the value
-  // depends only on when the roll began.
+  // A late frame shows its due time's face: the value depends only on when the roll began.
   eventTime_ =
       std::min(eventTime_, rollStartedAt_ + std::int64_t{state_.framesShown + 1} * kRollFrameMs);
   syncCounter();

@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The die: no random generator, but a counter stepping every millisecond while the die counter
-// runs, computed from the screen's clock when read; the value rolled is its value at the roll's
-// last frame.
+// The die is no random generator but a counter stepping every millisecond (docs/design.md).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +17,6 @@ constexpr int nextDieValue(int dice) {
   return dice >= kFaces ? 1 : dice + 1;
 }
 
-// The counter's value after `steps` more steps (one per millisecond that the die counter runs).
 constexpr int advanceDie(int dice, std::int64_t steps) {
   if (steps <= 0) return dice;
   const std::int64_t after = (nextDieValue(dice) - 1 + (steps - 1) % kFaces) % kFaces;

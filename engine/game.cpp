@@ -12,7 +12,6 @@
 namespace snl {
 namespace {
 
-// Where a mover's work ends: a place that is no square or a plain square, once drawn.
 bool settled(int place) {
   const Square kind = lookup(place).kind;
   return kind == Square::none || kind == Square::plain;
@@ -26,8 +25,7 @@ const Seat* moverSeat(Timer timer) {
 
 }  // namespace
 
-// The board screen starts the die counter with the board, right after the game: the counter counts
-// from here. Nothing has moved yet, so the movers and the counter's timer are parked at once.
+// The board starts the die counter right after this: it counts from here. Movers and counter park.
 Game::Game(ScreenPort& port, int players)
     : port_(port), eventTime_(port.now()), counterSince_(eventTime_) {
   state_.players = players;
@@ -47,8 +45,7 @@ Game::TickScope::TickScope(Game& game, Timer timer)
 Game::TickScope::~TickScope() {
   if (!entered_) return;
   game_.busy_[index(timer_)] = false;
-  // A mover's tick leaves its piece drawn; only a rule still to apply (103 lands on 97, a snake's
-  // head) gives it more to do.
+  // Only a rule still to apply gives a mover more work (103 lands on 97, a snake's head).
   if (const Seat* seat = moverSeat(timer_)) {
     game_.moverDue_[index(seat->piece)] = !settled(game_.state_.*seat->place);
   }
@@ -165,7 +162,6 @@ bool Game::message(std::string_view text, const BoxSubject& about) {
   // The handlers that wait on this box drop their timers' ticks until it closes.
   rescheduleAll();
   port_.showMessage(text, kBoxTitle, about);
-  // Time went on while the box was open: what follows it is a new moment of the game.
   eventBegins();
   --openMessages_;
   return !ended_;

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One game: the state, the screen it drives through its port, and one handler per board event.
-// The handlers live beside their rules (die, turn_cycle, start_order, piece_movers); game.cpp
-// routes events and parks idle timers. docs/design.md follows a roll through them.
+// One game: its state, its port to the screen, and one handler per event, each beside its rule
+// (die, turn_cycle, start_order, piece_movers); game.cpp routes the events and parks idle timers.
 #pragma once
 
 #include <array>
@@ -51,7 +50,6 @@ class Game {
   [[nodiscard]] bool ended() const { return ended_; }
   [[nodiscard]] bool over() const { return won_ || ended_; }
   [[nodiscard]] bool enabled(Button button) const { return enabled_[index(button)]; }
-  // Whether the start-order decision is due: the contest's last roll is in, the check not done.
   [[nodiscard]] bool decisionPending() const;
   // A place holds a ladder, snake, goal or overshoot that its mover has not yet applied.
   [[nodiscard]] bool moveUnresolved() const;
@@ -80,14 +78,12 @@ class Game {
   static constexpr std::size_t index(Piece p) { return static_cast<std::size_t>(p); }
 
   [[nodiscard]] bool clickable(Button button) const;
-  // Whether the timer's next tick could change anything: a timer without work, or one whose
-  // handler waits on a box (its ticks are dropped), is parked; the others are woken.
+  // False parks the timer: it has no work, or its handler waits on a box (its ticks are dropped).
   [[nodiscard]] bool hasWork(Timer timer) const;
   void reschedule(Timer timer);
   void rescheduleAll();
   void placeChanged(const Seat& seat);
-  // Reads the clock once per handler and after each box: time passes inside a handler (drawing),
-  // but the counter and starting or stopping the die counter all go by this one time.
+  // Reads the clock once per handler and after each box; the counter goes by it (docs/design.md).
   void eventBegins();
   void syncCounter();
   // The state was changed from outside (tests): every mover and the absent hider look again.
@@ -95,10 +91,8 @@ class Game {
   void afterRoll();
   void placeOn(Piece piece, int square);
 
-  // The screen, seen through the end of the program: after `endProgram` nothing reaches it.
-  // `message` returns false when the program ended while the box was open.
+  // Silent after `endProgram`; `message` returns false if the program ended while it was open.
   bool message(std::string_view text, const BoxSubject& about);
-  // Gives the roll to a colour (none while the contest's order is decided) and tells the screen.
   void passTurn(Colour colour);
   void start(Timer timer);
   void stop(Timer timer);
@@ -112,7 +106,6 @@ class Game {
   bool won_ = false;
   int openMessages_ = 0;
   std::array<bool, kTimerCount> busy_{};
-  // What the port was last told: parked or not.
   std::array<bool, kTimerCount> parked_{};
   // A mover has a place to look at (changed since its last tick, or a rule still to apply).
   std::array<bool, 4> moverDue_{};
@@ -120,7 +113,6 @@ class Game {
   std::int64_t eventTime_ = 0;
   // When `dice` last matched the counter.
   std::int64_t counterSince_ = 0;
-  // When the roll under way began: its frames are due a whole number of frames later.
   std::int64_t rollStartedAt_ = 0;
   std::array<bool, 2> enabled_{true, false};
 };

@@ -47,7 +47,6 @@ constexpr std::array<Seat, 4> kSeats{{
      SNL_TRANSLATABLE("Game", "Yeah!Green has won this game!Congratulations!")},
 }};
 
-// The game finds a mover's seat by the timer's place among the timers (game.cpp).
 static_assert([] {
   for (std::size_t i = 0; i < kSeats.size(); ++i) {
     if (kSeats[i].mover != static_cast<Timer>(i)) return false;

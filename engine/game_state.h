@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one record of the game and the seat table every per-colour rule reads.
 #pragma once
 
 #include <array>
@@ -32,7 +31,6 @@ struct Seat {
 std::span<const Seat, 4> seats();
 const Seat* seatOf(Colour colour);
 
-// The stored text of a colour ("" for none), and the colour a text names.
 std::string_view colourText(Colour colour);
 Colour colourFromText(std::string_view text);
 
@@ -59,7 +57,6 @@ struct GameState {
   [[nodiscard]] bool seated(Colour colour) const;
 };
 
-// Checks the rules that every handler leaves true; returns what is broken, or nullopt.
 std::optional<std::string> brokenInvariant(const GameState& state);
 
 }  // namespace snl

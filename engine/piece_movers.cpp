@@ -38,7 +38,6 @@ void Game::moverTick(Colour colour) {
       placeOn(seat->piece, effect.to);
       return;
     case Square::goal:
-      // The game is over: no other handler may move, roll or speak from here on.
       won_ = true;
       placeOn(seat->piece, kGoal);
       if (!message(seat->winMessage, about(BoxKind::win))) return;

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The piece movers (Game::moverTick): each colour's timer draws its piece on its square and
-// applies the board's rules; the first piece on the goal wins and ends the program.
 #pragma once
 
 #include <string_view>

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board's squares: ladders, snakes, the goal and the overshoot rule, as a pure lookup.
 #pragma once
 
 #include <span>
@@ -42,7 +41,6 @@ struct RuleEntry {
   Square kind;
 };
 
-// Every listed entry, in ascending order of `from`.
 std::span<const RuleEntry> ruleEntries();
 
 // What a place means. Places outside 1 to 105 are no square.

@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rules' names of what the code names for what it does: the board's timers, buttons and
-// pieces carry them as object names, and the game's fields go by them in the tests.
-//
+// The rules' names: the board's objects carry them, the tests name the game's fields by them.
 //   code                    rules          code                  rules
 //   Timer::redMover         redm           GameState::players    pl
 //   Timer::blueMover        bluem          GameState::first      fir
@@ -14,9 +12,7 @@
 //   Timer::rollFrames       rollit         GameState::framesShown scnds
 //   Timer::dieCounter       timer2         Button::letsStart     beg
 //   Timer::absentHider      timstr         Piece::red ...        redP ...
-//
-// Square 65's anchor is Command36 and the others thes1 to thes100 (board_geometry.h); the
-// board's Exit command is adf.
+// Square 65's anchor is Command36, others thes1 to thes100 (board_geometry.h); board's Exit: adf.
 #pragma once
 
 #include <array>
@@ -43,7 +39,6 @@ constexpr std::string_view pieceName(Piece piece) {
   return kPieceNames[static_cast<std::size_t>(piece)];
 }
 
-// The game's fields in the rules' order, each a number or a colour.
 struct Field {
   std::string_view name;
   int GameState::*number = nullptr;

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The engine's view of the board screen: what the engine asks of it, and nothing more. The
-// board screen implements it (screens/board_screen.cpp), the engine tests fake it.
+// The engine's view of the board screen (BoardScreen::Port); the engine tests fake it.
 #pragma once
 
 #include <array>
@@ -29,8 +28,7 @@ inline constexpr std::array<Timer, 6> kTimersFromTheStart{Timer::yellowMover, Ti
                                                           Timer::blueMover,   Timer::redMover,
                                                           Timer::dieCounter,  Timer::absentHider};
 
-// Every timer ticks each millisecond but the roll's frames: 31 ms is about two refreshes at
-// 60 Hz, and one more than a multiple of 6, so each frame shows the counter's next face.
+// Every timer ticks each millisecond but the roll's frames (docs/design.md says why 31 ms).
 inline constexpr int kRollFrameMs = 31;
 constexpr int timerIntervalMs(Timer timer) {
   return timer == Timer::rollFrames ? kRollFrameMs : 1;
@@ -43,8 +41,6 @@ enum class Piece { red, blue, yellow, green };
 // `none` is the empty text, or any text that is not one of the four colour texts.
 enum class Colour { none, red, blue, yellow, green };
 
-// What a box tells: the contest's start or a tie in it, a roll's start or its value, or a rule
-// that moves a piece (ladder, snake, overshoot) or ends the game (win, closing).
 enum class BoxKind {
   contestStart,
   tie,
@@ -71,8 +67,7 @@ class ScreenPort {
  public:
   virtual ~ScreenPort() = default;
 
-  // A modal box with the text and the title, an OK button and no icon; returns on OK. `about`
-  // says what it tells, so the screen can keep the piece in view and tell its move.
+  // A modal box, OK only, no icon; returns on OK. `about` lets it keep the piece in view.
   virtual void showMessage(std::string_view text, std::string_view title,
                            const BoxSubject& about) = 0;
 
@@ -83,13 +78,11 @@ class ScreenPort {
   virtual void stopTimer(Timer timer) = 0;
   [[nodiscard]] virtual bool timerRunning(Timer timer) const = 0;
 
-  // A parked timer still runs (timerRunning stays true) but its ticks would change nothing, so
-  // the screen need not deliver them. Parking survives a stop and a start.
+  // A parked timer runs on (timerRunning) but need not tick; parking survives a stop and a start.
   virtual void parkTimer(Timer timer) = 0;
   virtual void wakeTimer(Timer timer) = 0;
 
-  // Monotonic milliseconds; the die's counter steps on it while its timer runs. A screen
-  // that delivers the counter's ticks instead (the rules' own timing) keeps this clock still.
+  // Monotonic ms the die's counter steps on; a screen that ticks the counter keeps it still.
   [[nodiscard]] virtual std::int64_t now() const = 0;
 
   virtual void setEnabled(Button button, bool enabled) = 0;
@@ -99,7 +92,7 @@ class ScreenPort {
   virtual void showPiece(Piece piece, int square) = 0;
   virtual void hidePiece(Piece piece) = 0;
 
-  // Ends the program at once: every window closes and no handler runs afterwards.
+  // Ends the program at once: every timer stops, every window hides.
   virtual void endProgram() = 0;
 };
 

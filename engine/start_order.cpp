@@ -30,7 +30,6 @@ void Game::startOrderTick() {
     std::array<int, 4> rolls{};
     for (std::size_t i = 0; i < rolls.size(); ++i) rolls[i] = state_.*seats()[i].start;
     if (const auto order = rankStartOrder(state_.players, rolls)) {
-      // Every order field the player count uses is rewritten; the others stay empty.
       state_.first = (*order)[0];
       state_.second = (*order)[1];
       if (state_.players >= 3) state_.third = (*order)[2];

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The start-order contest's decision (Game::startOrderTick): the seated colours ranked by their
-// rolls, highest first; any two equal rolls are a tie.
 #pragma once
 
 #include <array>
@@ -21,7 +19,7 @@ inline constexpr std::string_view kTieMessage =
     //: text once.
     SNL_TRANSLATABLE("Game", "2 or more players were tied in the rolls,all players must reroll!");
 
-// `rolls` in seat order; unused places of the result are `Colour::none`.
+// The seated colours by their `rolls` (seat order), highest first, the rest none; nullopt: a tie.
 std::optional<std::array<Colour, 4>> rankStartOrder(int players, const std::array<int, 4>& rolls);
 
 }  // namespace snl

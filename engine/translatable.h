@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Marks the engine's texts for lupdate. The engine stays plain C++: a marked text is the English
-// literal itself, translated by the screens in the context "Game".
+// Marks a text for lupdate; it stays the English literal, which the screens translate.
 #pragma once
 
 #define SNL_TRANSLATABLE(context, source) source

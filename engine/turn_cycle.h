@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The turn cycle: "Let's Start!" opens the contest; each roll is stored (contest) or added to a
-// place (race). Adding does not move the piece: its mover does, on its next tick.
+// The turn cycle. A race roll only adds to the place: the mover moves the piece on its tick.
 #pragma once
 
 #include <string_view>
@@ -20,7 +19,6 @@ inline constexpr std::string_view kStartMessage =
                      "OK,Let's start,first,we have to decide who's gonna play first.Red will roll "
                      "first");
 
-// The colour whose race roll follows `current`'s in the decided order.
 Colour nextInOrder(const GameState& state, Colour current);
 
 }  // namespace snl
