@@ -41,6 +41,7 @@ struct RuleEntry {
   Square kind;
 };
 
+// In ascending order of `from`.
 std::span<const RuleEntry> ruleEntries();
 
 // What a place means. Places outside 1 to 105 are no square.
