@@ -59,7 +59,6 @@ void BoardScreen::keepFocusOnAButton() {
 }
 
 void BoardScreen::pieceMoved(Piece p, int square) {
-  // A mover may draw its piece again where it stands.
   if (describedSquares_[static_cast<std::size_t>(p)] == square) return;
   moveTold(p, square);
 }

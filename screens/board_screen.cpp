@@ -98,8 +98,8 @@ BoardScreen::BoardScreen(Program& program, int players)
     timer->setInterval(timerIntervalMs(which));
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, which, raw = timer.get()] {
-      // After a late frame the next is due a whole frame from now.
       if (program_.ended()) return;
+      // After a late frame the next is due a whole frame from now.
       if (which == Timer::rollFrames) raw->start();
       game_->tick(which);
     });

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board screen: board, pieces, die, two buttons and the game's eight timers. The engine
-// reaches it only through its Port.
+// The board, pieces, die, two buttons and the game's eight timers; the engine sees only its Port.
 #pragma once
 
 #include <QElapsedTimer>

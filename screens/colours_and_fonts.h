@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The screens' colours and fonts.
 #pragma once
 
 #include <QColor>
@@ -28,8 +27,7 @@ inline unsigned toBgr(const QColor& c) {
 // The family every text uses: installed with the game, metrically close to the classic sans.
 inline constexpr const char* kFontFamily = "Liberation Sans";
 
-// The windows' default font (the classic 8 point sans) and the enlarged 13.5 point one, in
-// pixels so that texts fit their boxes whatever the screen's dots per inch.
+// The classic 8 point sans; this and largeFont (13.5 point) in pixels, to fit at any DPI.
 inline QFont defaultFont() {
   QFont f(kFontFamily);
   f.setPixelSize(10);

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard focus, drawn the same on every screen: a ring just outside the focused button,
-// whatever the style draws (or leaves out) inside it.
+// The keyboard focus on every screen: a ring just outside the focused button, whatever the style.
 #pragma once
 
 #include <QObject>

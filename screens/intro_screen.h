@@ -26,7 +26,6 @@ class IntroScreen : public GameWindow {
   void begin();
   void stopTimers() override { timer_.stop(); }
 
-  // A tick of Timer1.
   void step();
 
  protected:

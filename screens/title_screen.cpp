@@ -126,8 +126,7 @@ void TitleScreen::blink() {
 void TitleScreen::play() {
   if (!accepting()) return;
   hide();
-  // The screen is never shown again: a blink left running would wake the processor twice a
-  // second, and its pictures need not stay decoded.
+  // Never shown again: a running blink would wake the processor, its pictures need not stay.
   timer_.stop();
   for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
     dropPicture(picture);
