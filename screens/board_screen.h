@@ -66,8 +66,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
   void pieceMoved(Piece p, int square);
-  // A ladder, snake or overshoot box has been read: its move is told even when the piece ends on
-  // the square it was drawn on (a snake from 73 to 70 after a 3 from 70).
+  // After a rule's box, told even on the square drawn (a 3 from 70, then the snake from 73 to 70).
   void moveTold(Piece p, int square);
   void describeTurn();
 

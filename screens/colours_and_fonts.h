@@ -33,8 +33,7 @@ inline QFont defaultFont() {
   f.setPixelSize(10);
   return f;
 }
-// Whether a text is drawn in italic where the rules ask for it: not in a script that has no
-// italic (Chinese and Japanese characters, kana, Hangul, Arabic), whose glyphs Qt would slant.
+// Not in a script without italic (Han, kana, Bopomofo, Hangul, Arabic): Qt would slant its glyphs.
 inline bool italicFits(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     switch (QChar::script(c)) {

@@ -323,7 +323,6 @@ QPalette screenPalette(const QColor& back) {
 }
 
 QColor readableOn(const QColor& face) {
-  // By the contrast ratio of relative luminances.
   auto channel = [](int value) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);

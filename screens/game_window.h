@@ -85,9 +85,8 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
 
  protected:
-  // Exit (F3): the farewell, then the end of the program.
+  // Exit (F3): the farewell, then the end of the program; the title bar's close does the same.
   virtual void onCommand();
-  // The title bar's close does what the command does.
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -52,7 +52,6 @@ class KeptButtonLabel : public QProxyStyle {
   mutable bool inButtonLabel_ = false;
 };
 
-// One for every box, over the application's style, gone with the application.
 QStyle* buttonStyle() {
   static QPointer<KeptButtonLabel> style;
   if (style.isNull()) {
@@ -93,7 +92,6 @@ class GameMessageBox : public QMessageBox {
 
   bool inUse = false;
 
-  // Beside what it reports where its window says what that is, else only kept on the work area.
   void placeAgain() {
     if (screen() == nullptr ||
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -170,8 +168,7 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
-  // Framed otherwise than assumed, or a new window placed by its own corner: placed again, a few
-  // times at most a showing (a window manager may keep a box from where it is asked to go).
+  // Framed otherwise than assumed, or placed by its own corner: again, capped (a WM may refuse).
   void placeAgainIfFramedOtherwise() {
     if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
         !windowHandle()->frameMargins().isNull() &&
@@ -188,8 +185,7 @@ class GameMessageBox : public QMessageBox {
     return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   }
 
-  // Openbox and KWin minimise a box whatever its hints, and the waiting window with it: with no
-  // taskbar nothing would bring the game back. Both come back, the box on top with the keyboard.
+  // Openbox and KWin minimise a box despite its hints, and the game with it: lost with no taskbar.
   void comeBackSoon() {
     if (!inUse || comingBack_) return;
     comingBack_ = true;
@@ -207,9 +203,8 @@ class GameMessageBox : public QMessageBox {
   }
   bool comingBack_ = false;
 
-  // Qt fixes the box's size from its text alone, when shown and on each layout request, and a
-  // window manager cuts a title too long. width() may still be one the window manager passed
-  // through (a new box's first 100 px), so the width comes from the text, title and Qt's width.
+  // Qt fixes the size from the text alone (when shown, on layout requests); a window manager cuts
+  // long titles. width() may be a passing size (a new box's 100 px), so it is never the measure.
   void widenForTitle() {
     if (layout() == nullptr) return;
     const int title = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
@@ -241,7 +236,6 @@ class GameMessageBox : public QMessageBox {
     move(placedAt_);
   }
 
-  // The frame it has, else the one it had when last shown, else one as large as its window's.
   [[nodiscard]] QMargins assumedFrame() const {
     if (windowHandle() != nullptr && isVisible() && !windowHandle()->frameMargins().isNull()) {
       return windowHandle()->frameMargins();
@@ -303,11 +297,9 @@ constexpr int kFrameRoom = 16;
 // A box as narrow as its title lets it be, framed.
 constexpr int kNarrowest = 320;
 
-// Where the box hides the least of `keep`, nearest keep[0].
 QPoint leastHiding(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
   const QRect& subject = keep.front();
-  // Beside each rectangle, lined up with the subject, and against the screen's edges; ordered so
-  // that of places equally good, right of the subject wins, then left, above, below.
+  // Beside each rectangle and the screen's edges; ties: right of keep[0], then left, above, below.
   std::vector<int> xs{subject.right() + 1 + kGap, subject.left() - kGap - frame.width(),
                       subject.center().x() - frame.width() / 2, subject.left(),
                       subject.right() + 1 - frame.width()};
@@ -356,7 +348,6 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
   if (right >= kNarrowest || left >= kNarrowest) {
     const int room = std::min(widest, right >= kNarrowest ? right : left);
     const int roomLeft = right >= kNarrowest ? die.right() + 1 + kGap : die.left() - kGap - room;
-    // The bottom level with the die's.
     const int x = direction == Qt::RightToLeft ? roomLeft : roomLeft + room - frame.width();
     const int y = die.bottom() + 1 - frame.height();
     const QPoint at(
@@ -391,9 +382,8 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
-  // An X window manager may give the keyboard to no window once the box is gone, losing a key.
-  // Not on Wayland: the compositor gives it back, and Qt 6.4 would ask through the box just
-  // hidden and crash on its shell surface, gone with it (KWin, which has xdg-activation).
+  // An X window manager may leave the keyboard with no window once the box is gone. Not on Wayland:
+  // the compositor does it, and Qt 6.4 asks via the hidden box, crashing (KWin, xdg-activation).
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
       QGuiApplication::applicationState() == Qt::ApplicationActive &&
       !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

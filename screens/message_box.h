@@ -46,9 +46,8 @@ class BoxSurroundings {
   BoxSurroundings& operator=(const BoxSurroundings&) = default;
 };
 
-// The frame's top left: beside keep[0] (the die), on the side with room for the widest box, the
-// corner by OK (bottom right; bottom left right to left) at one place, so OK stays where it was;
-// where that hides any of `keep`, or there is no room, wherever it hides the least of `keep`.
+// The frame's top left: beside keep[0] (the die) where the widest box fits, OK's corner (bottom
+// right; left right to left) fixed so OK stays put; if that hides `keep`, where it hides least.
 QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
                 Qt::LayoutDirection direction = Qt::LeftToRight);
 

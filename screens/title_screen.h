@@ -17,7 +17,7 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// A push button drawn flat in its palette's button colour, its text black or white.
+// Exactly its palette's button colour, flat: a style's gradient would pale it; black or white text.
 class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
