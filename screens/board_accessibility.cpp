@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Heard: the roll button's description tells the turn and last move, spoken on change and focus.
+// The board for a screen reader: the roll button's description tells the turn and last move.
 #include <QStringList>
 
 #include "board_screen.h"

@@ -66,7 +66,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
   void pieceMoved(Piece p, int square);
-  // After a rule's box, told even on the square drawn (a 3 from 70, then the snake from 73 to 70).
+  // After a ladder, snake or overshoot box: told even if back where drawn (a 3 from 70, 73 to 70).
   void moveTold(Piece p, int square);
   void describeTurn();
 

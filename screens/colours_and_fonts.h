@@ -33,7 +33,7 @@ inline QFont defaultFont() {
   f.setPixelSize(10);
   return f;
 }
-// Not in a script without italic (Han, kana, Bopomofo, Hangul, Arabic): Qt would slant its glyphs.
+// False for a script without italic (Han, kana, Bopomofo, Hangul, Arabic): Qt would slant it.
 inline bool italicFits(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     switch (QChar::script(c)) {

@@ -115,7 +115,7 @@ class GameMessageBox : public QMessageBox {
   }
 
  protected:
-  // After Qt sized the box for its text; placed here, as this comes before the window is mapped.
+  // Widened after Qt sized the box for its text; placed here, before the window is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
@@ -168,7 +168,8 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
-  // Framed otherwise than assumed, or placed by its own corner: again, capped (a WM may refuse).
+  // Framed otherwise than assumed, or placed by its own corner: placed again, a few times at most
+  // a showing (a window manager may keep a box from where it is asked to go).
   void placeAgainIfFramedOtherwise() {
     if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
         !windowHandle()->frameMargins().isNull() &&

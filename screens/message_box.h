@@ -47,7 +47,8 @@ class BoxSurroundings {
 };
 
 // The frame's top left: beside keep[0] (the die) where the widest box fits, OK's corner (bottom
-// right; left right to left) fixed so OK stays put; if that hides `keep`, where it hides least.
+// right; bottom left right to left) fixed so OK stays put; if that hides any of `keep`, or there
+// is no room, where it hides the least.
 QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
                 Qt::LayoutDirection direction = Qt::LeftToRight);
 

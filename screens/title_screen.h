@@ -17,7 +17,7 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// Exactly its palette's button colour, flat: a style's gradient would pale it; black or white text.
+// A push button in exactly its palette's button colour, flat (a style's gradient would pale it).
 class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
