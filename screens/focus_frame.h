@@ -17,7 +17,7 @@ class FocusFrame : public QObject {
  public:
   explicit FocusFrame(QWidget* area);
 
-  // Two lines: the inner stands out on the control's face, the outer on the area's ground.
+  // Two lines, black and white, so that one stands out on any face; the outer on the area's ground.
   static constexpr int kInnerWidth = 1;
   static constexpr int kOuterWidth = 2;
 
