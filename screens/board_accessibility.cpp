@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader hears of the board. The focused roll button's description tells the turn
-// and the last move: a screen reader speaks it as it changes and when the focus returns.
+// The board for a screen reader: the roll button's description tells the turn and last move.
 #include <QStringList>
 
 #include "board_screen.h"
@@ -49,17 +48,15 @@ void BoardScreen::buttonsChanged(Button button, bool enabled) {
 }
 
 void BoardScreen::keepFocusOnAButton() {
-  // Also while a box holds the keyboard: this widget gets the focus back.
+  // Qt takes the focus off a disabled button; done under a box too: the keyboard comes back here.
   QWidget* focus = focusWidget();
   if (focus != nullptr && focus != beg_ && focus != roll_) return;
   if (focus != nullptr && focus->isEnabled()) return;
-  // Qt takes the focus from a disabled button.
   QPushButton* other = roll_->isEnabled() ? roll_ : (beg_->isEnabled() ? beg_ : nullptr);
   if (other != nullptr) other->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardScreen::pieceMoved(Piece p, int square) {
-  // A mover may draw its piece again where it stands.
   if (describedSquares_[static_cast<std::size_t>(p)] == square) return;
   moveTold(p, square);
 }

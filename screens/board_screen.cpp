@@ -53,8 +53,7 @@ BoardScreen::BoardScreen(Program& program, int players)
   QPalette yellow = pl_->palette();
   yellow.setColor(QPalette::Window, fromBgr(kLightYellow));
   pl_->setPalette(yellow);
-  // A label aligns by its own text's direction, and a digit has none: the count is aligned to
-  // the side its caption's words are read from.
+  // A label aligns by its text's direction, which digits lack: the count sides with its caption.
   pl_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                     (caption->text().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
 
@@ -65,7 +64,6 @@ BoardScreen::BoardScreen(Program& program, int players)
     faces_[i]->setAccessibleDescription(texts::kDieShowing.shown().arg(i + 1));
     faces_[i]->hide();
   }
-  // The pieces stand above the board picture.
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     // A piece's object name, the rules' name, is also its picture's.
     const std::string_view name = pieceName(static_cast<Piece>(i));
@@ -98,8 +96,8 @@ BoardScreen::BoardScreen(Program& program, int players)
     timer->setInterval(timerIntervalMs(which));
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, which, raw = timer.get()] {
-      // After a late frame the next is due a whole frame from now.
       if (program_.ended()) return;
+      // After a late frame the next is due a whole frame from now.
       if (which == Timer::rollFrames) raw->start();
       game_->tick(which);
     });

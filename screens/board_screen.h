@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board screen: board, pieces, die, two buttons and the game's eight timers. The engine
-// reaches it only through its Port.
+// The board, pieces, die, two buttons and the game's eight timers; the engine sees only its Port.
 #pragma once
 
 #include <QElapsedTimer>
@@ -67,8 +66,7 @@ class BoardScreen : public GameWindow, public BoxSurroundings {
   void buttonsChanged(Button button, bool enabled);
   void keepFocusOnAButton();
   void pieceMoved(Piece p, int square);
-  // A ladder, snake or overshoot box has been read: its move is told even when the piece ends on
-  // the square it was drawn on (a snake from 73 to 70 after a 3 from 70).
+  // After a ladder, snake or overshoot box: told even if back where drawn (a 3 from 70, 73 to 70).
   void moveTold(Piece p, int square);
   void describeTurn();
 

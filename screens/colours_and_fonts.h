@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The screens' colours and fonts.
 #pragma once
 
 #include <QColor>
@@ -28,15 +27,13 @@ inline unsigned toBgr(const QColor& c) {
 // The family every text uses: installed with the game, metrically close to the classic sans.
 inline constexpr const char* kFontFamily = "Liberation Sans";
 
-// The windows' default font (the classic 8 point sans) and the enlarged 13.5 point one, in
-// pixels so that texts fit their boxes whatever the screen's dots per inch.
+// The classic 8 point sans; this and largeFont (13.5 point) in pixels, to fit at any DPI.
 inline QFont defaultFont() {
   QFont f(kFontFamily);
   f.setPixelSize(10);
   return f;
 }
-// Whether a text is drawn in italic where the rules ask for it: not in a script that has no
-// italic (Chinese and Japanese characters, kana, Hangul, Arabic), whose glyphs Qt would slant.
+// False for a script without italic (Han, kana, Bopomofo, Hangul, Arabic): Qt would slant it.
 inline bool italicFits(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     switch (QChar::script(c)) {

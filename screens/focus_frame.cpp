@@ -72,8 +72,7 @@ void FocusFrame::updateAround(const QRect& control) {
 
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_) {
-    // The area's ground is filled before its paint event; its children are drawn after it,
-    // each inside its own rectangle, so a ring just outside one stays seen.
+    // Children paint after the area, each inside its own rectangle: a ring outside one stays seen.
     if (event->type() == QEvent::Paint) {
       QWidget* control = framed();
       if (control != nullptr && fitsOutside(control->geometry())) {
@@ -116,7 +115,6 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FocusFrame::paintRing(QPainter& painter, const QRect& control) const {
-  // One colour stands out on any face, the outer one on the ground.
   const QColor ground = area_->palette().color(QPalette::Window);
   const QColor outer = readableOn(ground);
   const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);

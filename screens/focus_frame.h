@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard focus, drawn the same on every screen: a ring just outside the focused button,
-// whatever the style draws (or leaves out) inside it.
+// The keyboard focus on every screen: a ring just outside the focused button, whatever the style.
 #pragma once
 
 #include <QObject>
@@ -18,7 +17,7 @@ class FocusFrame : public QObject {
  public:
   explicit FocusFrame(QWidget* area);
 
-  // Two lines: the inner stands out on the control's face, the outer on the area's ground.
+  // Two lines, black and white, so that one stands out on any face; the outer on the area's ground.
   static constexpr int kInnerWidth = 1;
   static constexpr int kOuterWidth = 2;
 

@@ -171,7 +171,6 @@ QSize GameWindow::withMenuBar(QSize client) const {
 }
 
 QSize GameWindow::clientRoom() const {
-  // The frame is unknown before the first showing: the usual desktops' title bar and borders.
   QMargins frame(4, 36, 4, 4);
   if (const QWindow* window = windowHandle(); window != nullptr && isVisible()) {
     if (!window->frameMargins().isNull()) frame = window->frameMargins();
@@ -214,9 +213,8 @@ void GameWindow::fitToScreen() {
 
 void GameWindow::setLeastSize() {
   QSize least = withMenuBar(minimumClientSize());
-  // A window below its least size is resized at once, and a resized window is no longer
-  // maximised: a maximised one that the window manager has not yet grown to a larger work area
-  // keeps its size as the least until it is restored (which sets the least size again).
+  // A window below its least size is resized, which un-maximises it: a maximised one not yet grown
+  // to a larger work area keeps its size as the least until restored (which sets it again).
   if (isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     least = least.boundedTo(size());
   }
@@ -325,7 +323,6 @@ QPalette screenPalette(const QColor& back) {
 }
 
 QColor readableOn(const QColor& face) {
-  // By the contrast ratio of relative luminances.
   auto channel = [](int value) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);

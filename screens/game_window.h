@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What every screen shares: a maximised window with a caption, a back colour, a client area laid
-// out in twips and a menu bar with one entry holding one command.
+// What every screen shares: a maximised window, caption, back colour, twips layout, one command.
 #pragma once
 
 #include <QAction>
@@ -40,8 +39,7 @@ struct WindowLook {
   Text farewellTitle;  // the Exit box's title; its source is nullptr where the command is not Exit
 };
 
-// A light scheme with every role set, so that a dark desktop scheme cannot recolour what the
-// rules colour.
+// Every role set, light: a dark desktop scheme cannot recolour what the rules colour.
 QPalette screenPalette(const QColor& back);
 
 QColor readableOn(const QColor& face);
@@ -62,8 +60,7 @@ class GameWindow : public QMainWindow {
   void enter();
   virtual void stopTimers() = 0;
 
-  // The controls stand at their places in twips; the scene is laid out at the rules' size where
-  // the client area holds it, else smaller by one factor, anew on every size or ratio change.
+  // In twips: at the rules' size where the client area holds the scene, else smaller (Scale).
   void place(QWidget* control, const QRect& twips);
   void place(QWidget* control, const QRect& twips, const QFont& font);
   void placePicture(QLabel* label, std::string_view picture, Point twips, bool load = true);
@@ -77,8 +74,7 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const Scale& scale() const { return scale_; }
   [[nodiscard]] QSize sceneSize() const;
 
-  // The 10 px default font drawn at 7 px, the smallest Liberation Sans whose letters keep their
-  // rows (at 6 px they merge).
+  // 10 px drawn at 7 px: the smallest Liberation Sans whose letters keep their rows (6 px merge).
   static constexpr double kReadableFactor = 0.7;
   // The work area less the frame (a title bar's worth before the frame is known) and menu bar.
   [[nodiscard]] QSize clientRoom() const;
@@ -89,9 +85,8 @@ class GameWindow : public QMainWindow {
   [[nodiscard]] const FocusFrame& focusFrame() const { return *focusFrame_; }
 
  protected:
-  // Exit (F3): the farewell, then the end of the program.
+  // Exit (F3): the farewell, then the end of the program; the title bar's close does the same.
   virtual void onCommand();
-  // The title bar's close does what the command does.
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,8 +110,7 @@ class GameWindow : public QMainWindow {
   void fitToScreen();
   void keepOnWorkArea();
   void setLeastSize();
-  // A screen that changes its size, work area or scale, or another screen, is a new screen:
-  // the window fits it as at start, and its open boxes are placed on it again.
+  // Another screen, or its size, work area or scale changed: fitted anew, its boxes placed again.
   void watchScreen();
   void refitSoon();
   void refit();

@@ -47,7 +47,6 @@ void IntroScreen::begin() {
 
 void IntroScreen::step() {
   if (program_.ended()) return;
-  // Darkness lifts in four steps; the last one shows the logo for two seconds.
   static constexpr unsigned kGreys[] = {0x00404040, 0x00808080, 0x00C0C0C0, 0x00E0E0E0};
   const int n = lab_->text().toInt();
   if (n >= 1 && n <= 4) {

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The intro: the maker's greeting, four steps of grey at one-second intervals, the logo, and
-// then the title screen, or the title screen at once on F2.
+// The maker's greeting, four greys a second apart, the logo, then the title screen (F2: at once).
 #pragma once
 
 #include <QLabel>
@@ -26,7 +25,6 @@ class IntroScreen : public GameWindow {
   void begin();
   void stopTimers() override { timer_.stop(); }
 
-  // A tick of Timer1.
   void step();
 
  protected:

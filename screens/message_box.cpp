@@ -30,10 +30,8 @@ int open = 0;
 int shown = 0;
 std::function<void(QMessageBox*)> observer;
 
-// A button's label as the style lays it out, the text kept where it is put. Qt centres the icon
-// and the text together and aligns the text to the icon's side, left of the icon in a
-// right-to-left box; but it passes that side on as one relative to the text's direction, which
-// an Arabic text turns round: the text landed against the button's far edge.
+// Qt aligns a button's text to its icon's side but passes that side on relative to the text's
+// direction, which an Arabic text turns round: the text landed on the far edge. Kept absolute.
 class KeptButtonLabel : public QProxyStyle {
  public:
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -54,7 +52,6 @@ class KeptButtonLabel : public QProxyStyle {
   mutable bool inButtonLabel_ = false;
 };
 
-// One for every box, over the application's style, gone with the application.
 QStyle* buttonStyle() {
   static QPointer<KeptButtonLabel> style;
   if (style.isNull()) {
@@ -76,8 +73,7 @@ class GameMessageBox : public QMessageBox {
       placeAgainIfFramedOtherwise();
       if (++settleChecks_ >= kSettleChecks) settle_.stop();
     });
-    // No minimise: it would take the waiting window with it. Without the customise hint Qt asks
-    // the window manager for every function a dialog may have.
+    // No minimise (comeBackSoon says why); without the customise hint Qt asks for them all.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
   }
@@ -96,7 +92,6 @@ class GameMessageBox : public QMessageBox {
 
   bool inUse = false;
 
-  // Beside what it reports where its window says what that is, else only kept on the work area.
   void placeAgain() {
     if (screen() == nullptr ||
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -120,15 +115,13 @@ class GameMessageBox : public QMessageBox {
   }
 
  protected:
-  // The box sizes itself for its text only when shown or laid out, so it is widened for its
-  // title then; placed then too, as the show event comes before the window is mapped.
+  // Widened after Qt sized the box for its text; placed here, before the window is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     widenForTitle();
     placedAgain_ = 0;
     placeBesideWhatItReports();
-    // Qt learns the window manager's frame without an event of its own: looked at again for a
-    // while, as well as on each move and paint.
+    // Qt learns the frame without an event: looked at for a while, and on each move and paint.
     settleChecks_ = 0;
     settle_.start();
     if (QWidget* window = waiting()) window->installEventFilter(this);
@@ -142,7 +135,6 @@ class GameMessageBox : public QMessageBox {
     if (QWidget* window = waiting()) window->removeEventFilter(this);
     QMessageBox::hideEvent(event);
   }
-  // The window waiting for the box, minimised while the box is open: back at once.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowStateChange && watched == waiting() &&
         waiting()->isMinimized()) {
@@ -176,9 +168,8 @@ class GameMessageBox : public QMessageBox {
   }
 
  private:
-  // Framed by the window manager with another frame than assumed, or, a new window, placed by
-  // its own corner rather than its frame's: placed again, a few times at most a showing (a
-  // window manager may keep a box from where it is asked to go).
+  // Framed otherwise than assumed, or placed by its own corner: placed again, a few times at most
+  // a showing (a window manager may keep a box from where it is asked to go).
   void placeAgainIfFramedOtherwise() {
     if (isVisible() && placedAgain_ < kPlacingsAgain && windowHandle() != nullptr &&
         !windowHandle()->frameMargins().isNull() &&
@@ -195,9 +186,7 @@ class GameMessageBox : public QMessageBox {
     return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   }
 
-  // Openbox and KWin offer to minimise a box whatever its hints say, and take the waiting window
-  // with it: on a desktop without a taskbar nothing would bring the game back. So while a box is
-  // open, neither stays minimised: both come back as they were, the box on top with the keyboard.
+  // Openbox and KWin minimise a box despite its hints, and the game with it: lost with no taskbar.
   void comeBackSoon() {
     if (!inUse || comingBack_) return;
     comingBack_ = true;
@@ -215,11 +204,8 @@ class GameMessageBox : public QMessageBox {
   }
   bool comingBack_ = false;
 
-  // Qt sizes for the title in its own font; a window manager cuts a title too long for its own.
-  // Qt fixes the box's size for its text when shown and on each layout request, from the text
-  // alone; the size the window has meanwhile may still be one the window manager passed through
-  // (a new box's first 100 px, say), so the width is decided from the text, the title and the
-  // width Qt fixed, never from width().
+  // Qt fixes the size from the text alone (when shown, on layout requests); a window manager cuts
+  // long titles. width() may be a passing size (a new box's 100 px), so it is never the measure.
   void widenForTitle() {
     if (layout() == nullptr) return;
     const int title = std::max(fontMetrics().horizontalAdvance(windowTitle()) + kTitleRoom,
@@ -251,7 +237,6 @@ class GameMessageBox : public QMessageBox {
     move(placedAt_);
   }
 
-  // The frame it has, else the one it had when last shown, else one as large as its window's.
   [[nodiscard]] QMargins assumedFrame() const {
     if (windowHandle() != nullptr && isVisible() && !windowHandle()->frameMargins().isNull()) {
       return windowHandle()->frameMargins();
@@ -313,11 +298,9 @@ constexpr int kFrameRoom = 16;
 // A box as narrow as its title lets it be, framed.
 constexpr int kNarrowest = 320;
 
-// Where the box hides the least of `keep`, nearest keep[0].
 QPoint leastHiding(QSize frame, const QRect& available, const std::vector<QRect>& keep) {
   const QRect& subject = keep.front();
-  // Beside each rectangle, lined up with the subject, and against the screen's edges; ordered so
-  // that of places equally good, right of the subject wins, then left, above, below.
+  // Beside each rectangle and the screen's edges; ties: right of keep[0], then left, above, below.
   std::vector<int> xs{subject.right() + 1 + kGap, subject.left() - kGap - frame.width(),
                       subject.center().x() - frame.width() / 2, subject.left(),
                       subject.right() + 1 - frame.width()};
@@ -360,17 +343,12 @@ QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& k
                 Qt::LayoutDirection direction) {
   if (keep.empty()) return available.center() - QPoint(frame.width() / 2, frame.height() / 2);
   const QRect& die = keep.front();
-  // Beside the die, on its right if a box of a title's width fits there, else on its left: a
-  // room as wide as the widest box Qt lays out before it wraps the text (half the screen, at
-  // most 500 px) with its frame, or as the screen leaves.
   const int widest = std::min(available.width() / 2, kWrapWidth) + kFrameRoom;
   const int right = available.right() - die.right() - kGap;
   const int left = die.left() - kGap - available.left();
   if (right >= kNarrowest || left >= kNarrowest) {
     const int room = std::min(widest, right >= kNarrowest ? right : left);
     const int roomLeft = right >= kNarrowest ? die.right() + 1 + kGap : die.left() - kGap - room;
-    // The corner by the OK button at one place: bottom right, or bottom left right to left; the
-    // bottom level with the die's.
     const int x = direction == Qt::RightToLeft ? roomLeft : roomLeft + room - frame.width();
     const int y = die.bottom() + 1 - frame.height();
     const QPoint at(
@@ -405,10 +383,8 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
   box->exec();
   --open;
   box->inUse = false;
-  // An X window manager may give the keyboard to no window once the box is gone, losing a key.
-  // Not on Wayland, where the compositor gives the keyboard back itself, and where Qt 6.4 asks
-  // for the activation through the window that had the focus, the box just hidden, and crashes
-  // on its shell surface, gone with it (KWin, which has xdg-activation).
+  // An X window manager may leave the keyboard with no window once the box is gone. Not on Wayland:
+  // the compositor does it, and Qt 6.4 asks via the hidden box, crashing (KWin, xdg-activation).
   if (parent != nullptr && open == 0 && parent->isVisible() && !parent->isMinimized() &&
       QGuiApplication::applicationState() == Qt::ApplicationActive &&
       !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

@@ -25,19 +25,16 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon,
 
 int openMessageBoxes();
 
-// Boxes are used again; this counts a box's showings, so that an answer meant for one message
-// cannot close a later one.
+// Counts a reused box's showings: an answer meant for one message must not close a later one.
 inline constexpr const char* kShowingProperty = "showing";
 
-// The open boxes of `parent` placed again as when shown, whole on its screen's work area: after
-// the screen changed under it, or it moved.
+// Places the open boxes of `parent` again as when shown: after its screen changed, or it moved.
 void placeOpenBoxesAgain(QWidget* parent);
 
 // Called with each box once it is on screen; a test answers it now or later.
 void setMessageObserver(std::function<void(QMessageBox*)> observer);
 
-// A window whose boxes open beside what they report: global rectangles the box must leave whole,
-// the first of them (the die) what it opens beside.
+// A window whose boxes open beside the first of these global rectangles and hide none of them.
 class BoxSurroundings {
  public:
   [[nodiscard]] virtual std::vector<QRect> keptClearOfBoxes() const = 0;
@@ -49,10 +46,9 @@ class BoxSurroundings {
   BoxSurroundings& operator=(const BoxSurroundings&) = default;
 };
 
-// The frame's top left. Every box of a screen at one place beside keep[0] (the die), on the side
-// with room for the widest box, its corner by the OK button (bottom right, or bottom left right
-// to left) held there, so that OK is where the last box had it; a box that would hide any of
-// `keep` there, or a screen with no such room, goes where it hides the least of `keep`.
+// The frame's top left: beside keep[0] (the die) where the widest box fits, OK's corner (bottom
+// right; bottom left right to left) fixed so OK stays put; if that hides any of `keep`, or there
+// is no room, where it hides the least.
 QPoint boxPlace(QSize frame, const QRect& available, const std::vector<QRect>& keep,
                 Qt::LayoutDirection direction = Qt::LeftToRight);
 

@@ -33,8 +33,7 @@ QLocale& letteringLanguage() {
 QImage rendering(std::string_view name, int scale) {
   QImage image(art::pictureResource(name, scale));
   if (image.isNull() || art::letteringArea(name).isEmpty()) return image;
-  // The English pictures carry the English words already. Another language letters its name
-  // even where it is spelt as in English: in its capitals, whole on the title's stripes.
+  // The English pictures carry the name; another language letters its own even if spelt alike.
   if (letteringLanguage() == QLocale::c()) return image;
   art::reletter(image, name, texts::kTitleName.shown(), letteringLanguage());
   returnFreedPictureMemory();  // the lettering's layers
@@ -54,8 +53,7 @@ QSize pictureSize(std::string_view name) {
 }
 
 QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
-  // Decoded for this label alone: QPixmap's own loading from a file would keep a copy in the
-  // pixmap cache after the label lets it go.
+  // Not QPixmap's file loading, whose cache would keep a copy after the label lets it go.
   if (devicePixelRatio > 1.0) {
     QImage sharp = rendering(name, 2);
     if (!sharp.isNull()) {
@@ -74,7 +72,6 @@ QPixmap loadPicture(std::string_view name, qreal devicePixelRatio) {
 
 void returnFreedPictureMemory() {
 #if defined(__GLIBC__)
-  // A screen dropping many pictures pays for one trim, not one per picture.
   static bool pending = false;
   if (QCoreApplication::instance() == nullptr) {
     malloc_trim(0);

@@ -16,8 +16,7 @@ QString shownGameText(std::string_view text) {
 }
 
 QString spokenForm(const QString& shown) {
-  // Double quotes and guillemets of every language the game may speak; single quotes stay, as
-  // the right one is also the apostrophe.
+  // Double quotes and guillemets; single quotes stay, as the right one is also the apostrophe.
   static const QString quotes = QStringLiteral("\"\u00ab\u00bb\u201c\u201d\u201e\u201f");
   QString spoken = shown;
   spoken.removeIf([](QChar c) { return quotes.contains(c); });

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text the screens show. A text is translated where it is shown, so a language installed
-// at start reaches every window.
+// Every text the screens show, translated where shown: a language set at start reaches them all.
 #pragma once
 
 #include <QCoreApplication>

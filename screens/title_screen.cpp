@@ -14,7 +14,6 @@
 #include "program.h"
 #include "twips.h"
 
-// SNL_HOMEPAGE in CMake.
 #ifndef SNL_HOMEPAGE
 #define SNL_HOMEPAGE ""
 #endif
@@ -22,7 +21,6 @@
 namespace snl::screens {
 namespace {
 
-// Made at compile time.
 struct ShownHomepage {
   char text[sizeof(SNL_HOMEPAGE)] = {};
 };
@@ -56,7 +54,6 @@ QFont addressFont(const QString& address, int width) {
 }
 
 void FaceButton::paintEvent(QPaintEvent* /*event*/) {
-  // A flat face of exactly the palette's button colour: the style's gradients would pale it.
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Button);
   const QColor ink = readableOn(face);
@@ -126,8 +123,7 @@ void TitleScreen::blink() {
 void TitleScreen::play() {
   if (!accepting()) return;
   hide();
-  // The screen is never shown again: a blink left running would wake the processor twice a
-  // second, and its pictures need not stay decoded.
+  // Never shown again: a running blink would wake the processor, its pictures need not stay.
   timer_.stop();
   for (auto* picture : {findChild<QLabel*>("Image2"), findChild<QLabel*>("Image1")}) {
     dropPicture(picture);

@@ -17,7 +17,7 @@ struct ScreenInsides;
 
 namespace snl::screens {
 
-// A push button drawn flat in its palette's button colour, its text black or white.
+// A push button in exactly its palette's button colour, flat (a style's gradient would pale it).
 class FaceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;

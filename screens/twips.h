@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Places and sizes are in twips, 15 to a logical pixel at the rules' size; Scale is the only
-// place that maps them to pixels at a window's factor.
+// Twips, 15 to a logical pixel at the rules' size; only Scale maps them at a window's factor.
 #pragma once
 
 #include <QFont>
