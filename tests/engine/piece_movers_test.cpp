@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "box_texts.h"
+#include "die.h"
 #include "fake_board.h"
 #include "piece_movers.h"
 #include "rule_table.h"
@@ -284,10 +285,11 @@ TEST(Parking, AHandlerWaitingOnABoxHasItsTimerParkedUntilItEnds) {
   t.tickAll();
   t.roll(2);  // to the ladder's foot
   t.game.moverTick(Colour::red);
+  // The boxes by the code's own texts: what is checked here is the parking, not the wording.
   EXPECT_EQ(parkedUnder,
-            (std::vector<std::string>{std::string(boxes::kRolled[0].text) + ": redm",
-                                      std::string(boxes::kGot[1].text) + ": redm rollit",
-                                      std::string(boxes::kLadder.text) + ": redm"}));
+            (std::vector<std::string>{std::string(seatOf(Colour::red)->rolledMessage) + ": redm",
+                                      endOfRollMessage(2) + ": redm rollit",
+                                      std::string(kLadderMessage) + ": redm"}));
   EXPECT_TRUE(parked(t, Timer::redMover));  // on 31, nothing more to do
   EXPECT_FALSE(parked(t, Timer::rollFrames));
 }

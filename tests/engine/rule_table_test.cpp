@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rule_table.h"
 
 namespace snl {
@@ -41,16 +43,14 @@ TEST(RuleTable, ListsExactlyTheBoardsLaddersSnakesGoalAndOvershoots) {
 }
 
 TEST(RuleTable, EveryOtherSquareIsPlainAndOutsideTheBoardIsNone) {
-  int plain = 0;
+  // Every square of the board that the table does not list, however many it lists.
+  const auto entries = ruleEntries();
   for (int place = 1; place <= 99; ++place) {
-    const Effect e = lookup(place);
-    if (e.kind == Square::plain) {
-      EXPECT_EQ(e.to, place);
-      EXPECT_TRUE(e.message.empty());
-      ++plain;
-    }
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [place](const RuleEntry& e) { return e.from == place; });
+    if (listed) continue;
+    EXPECT_EQ(lookup(place), (Effect{Square::plain, place, {}})) << place;
   }
-  EXPECT_EQ(plain, 89);
   for (int place : {0, -1, 106, 200}) EXPECT_EQ(lookup(place).kind, Square::none) << place;
 }
 

@@ -147,8 +147,12 @@ QString boxProblem(QMessageBox* box) {
   const QRect area(label->mapTo(box, QPoint(0, 0)), label->size());
   const QRect contents = label->contentsRect().translated(area.topLeft());
   const QFontMetrics metrics(label->font());
-  // Aligned as drawn: a right-to-left label draws "left" text from the right.
-  const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
+  // Aligned as drawn: a label aligns its text by the text's own direction, not by the window's,
+  // so an Arabic text is drawn from the right and an English one (not yet translated) from the
+  // left, in an Arabic box too.
+  const Qt::LayoutDirection direction =
+      label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int flags = int(QStyle::visualAlignment(direction, label->alignment())) |
                     (label->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect needed = metrics.boundingRect(contents, flags, label->text());
   if (!contents.adjusted(-1, -1, 1, 1).contains(needed)) {
