@@ -266,7 +266,12 @@ def play(game, log, work):
             break
         if is_box:
             # A box is answered once Orca has said all of it, up to its OK button.
-            wait_until(lambda: whole_boxes(speech(log)) > answered or program.poll() is not None)
+            if not wait_until(lambda: whole_boxes(speech(log)) > answered
+                              or program.poll() is not None):
+                program.kill()
+                program.wait()
+                fail(f"Orca did not say box {answered + 1} whole (its title, its text and its OK "
+                     f"button) within {HEARING_TIMEOUT} s", speech(log))
             lines = speech(log)
             window = active_window_id()
             if window and active_window() == (name, True):
